@@ -1,0 +1,37 @@
+# Outside libraries, all from Debian packages (scripts/bootstrap installs them).
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(OpenSSL 3 REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(ICU REQUIRED COMPONENTS uc i18n data)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
+pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
+pkg_check_modules(GLM REQUIRED IMPORTED_TARGET glm)
+
+# cpp-httplib is header-only; Debian ships it with a CMake package.
+find_package(httplib QUIET)
+if(NOT TARGET httplib::httplib)
+    find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+    add_library(httplib::httplib INTERFACE IMPORTED)
+    target_include_directories(httplib::httplib INTERFACE ${HTTPLIB_INCLUDE_DIR})
+    target_compile_definitions(httplib::httplib INTERFACE CPPHTTPLIB_OPENSSL_SUPPORT)
+    target_link_libraries(httplib::httplib INTERFACE OpenSSL::SSL OpenSSL::Crypto Threads::Threads)
+endif()
+
+# Short aliases used by the folders.
+add_library(wr::sdl2 INTERFACE IMPORTED)
+target_link_libraries(wr::sdl2 INTERFACE PkgConfig::SDL2)
+add_library(wr::bullet INTERFACE IMPORTED)
+target_link_libraries(wr::bullet INTERFACE PkgConfig::BULLET)
+add_library(wr::icu INTERFACE IMPORTED)
+target_link_libraries(wr::icu INTERFACE ICU::uc ICU::i18n ICU::data)
