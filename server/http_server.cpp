@@ -1,0 +1,80 @@
+#include "server/http_server.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <cstdio>
+
+namespace WordRaceServer {
+
+HttpServer::HttpServer(Service& svc, HttpServerOptions opts) : service(svc), options(std::move(opts)) {
+    if (!options.tlsCert.empty() || !options.tlsKey.empty()) {
+        server = std::make_unique<httplib::SSLServer>(options.tlsCert.c_str(), options.tlsKey.c_str());
+    } else {
+        server = std::make_unique<httplib::Server>();
+    }
+    const int threads = options.threads > 0 ? options.threads : 8;
+    server->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
+    server->set_payload_max_length(kMaxBodyBytes + kMaxQueryBytes);
+    server->set_read_timeout(10, 0);
+    server->set_write_timeout(10, 0);
+
+    const bool log = options.accessLog;
+    auto handle = [this, log](const httplib::Request& req, httplib::Response& res) {
+        const auto started = std::chrono::steady_clock::now();
+        HttpRequestData data;
+        data.method = req.method;
+        data.path = req.path;
+        data.host = req.get_header_value("Host");
+        const auto mark = req.target.find('?');
+        if (mark != std::string::npos) {
+            data.query = req.target.substr(mark + 1);
+        }
+        data.body = req.body;
+        data.contentType = req.get_header_value("Content-Type");
+        const Reply reply = service.Handle(data);
+        res.status = reply.httpStatus;
+        res.set_content(reply.body, "application/json; charset=utf-8");
+        if (log) {
+            const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
+                                    std::chrono::steady_clock::now() - started)
+                                    .count();
+            // The query and the body carry tokens and passwords: only the path is written.
+            std::fprintf(stderr, "%s %.120s %d %lldus\n", req.method.c_str(), req.path.c_str(),
+                         reply.httpStatus, static_cast<long long>(micros));
+        }
+    };
+    const char* any = "/.*";
+    server->Get(any, handle);
+    server->Post(any, handle);
+    server->Put(any, handle);
+    server->Patch(any, handle);
+    server->Delete(any, handle);
+    server->Options(any, handle);
+}
+
+HttpServer::~HttpServer() = default;
+
+bool HttpServer::IsValid() const {
+    return server->is_valid();
+}
+
+int HttpServer::Bind(const std::string& host, int port) {
+    if (!server->is_valid()) {
+        return -1;
+    }
+    if (port == 0) {
+        return server->bind_to_any_port(host.c_str());
+    }
+    return server->bind_to_port(host.c_str(), port) ? port : -1;
+}
+
+bool HttpServer::Listen() {
+    return server->listen_after_bind();
+}
+
+void HttpServer::Stop() {
+    server->stop();
+}
+
+}  // namespace WordRaceServer

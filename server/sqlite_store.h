@@ -1,0 +1,110 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "server/sqlite_connection.h"
+#include "server/store.h"
+
+namespace WordRaceServer {
+
+// The default store: one SQLite file in WAL mode. Readers run in parallel on pooled connections; writes
+// take one in-process lock, so worker threads never fight over SQLite's write lock (the busy timeout
+// covers other processes such as the admin command). The file is created readable by its owner only,
+// because it holds the client secrets the server needs to check signatures.
+class SqliteStore final : public Store {
+public:
+    // Opens or creates the database and its schema; throws StoreError when that fails.
+    explicit SqliteStore(std::string path);
+    ~SqliteStore() override;
+
+    void AddClient(const ClientRecord& client) override;
+    std::optional<ClientRecord> FindClient(const std::string& clientId) override;
+    std::vector<ClientRecord> ListClients() override;
+    void AddScoreboard(const ScoreboardRecord& board) override;
+    std::optional<ScoreboardRecord> FindScoreboard(const std::string& code) override;
+    std::vector<ScoreboardRecord> ListScoreboards(const std::optional<std::string>& gameCode,
+                                                  bool byCreation) override;
+
+    std::optional<UserRecord> FindUser(std::int64_t id) override;
+    std::optional<UserRecord> FindUserByEmail(const std::string& email) override;
+    std::optional<UserRecord> FindUserByName(const std::string& userName) override;
+    std::optional<UserRecord> FindDeviceUser(const std::string& deviceId) override;
+    std::int64_t CreateUser(const UserRecord& user, const std::optional<std::string>& deviceId) override;
+    void UpdateUser(const UserRecord& user) override;
+    void TouchUser(std::int64_t userId, std::int64_t now) override;
+
+    void AddToken(const std::string& tokenHash, const TokenRecord& token) override;
+    std::optional<TokenRecord> FindToken(const std::string& tokenHash) override;
+    void DeleteToken(const std::string& tokenHash) override;
+    void DeleteUserTokens(std::int64_t userId) override;
+
+    void PutCode(std::int64_t userId, CodeKind kind, const CodeRecord& code) override;
+    std::optional<CodeRecord> FindCode(std::int64_t userId, CodeKind kind) override;
+    void CountCodeAttempt(std::int64_t userId, CodeKind kind) override;
+    void DeleteCode(std::int64_t userId, CodeKind kind) override;
+
+    std::optional<FriendRequestRecord> FindRequest(std::int64_t fromId, std::int64_t toId) override;
+    bool AreFriends(std::int64_t a, std::int64_t b) override;
+    void SendRequest(std::int64_t fromId, std::int64_t toId, std::int64_t now) override;
+    void AcceptRequest(const FriendRequestRecord& request, std::int64_t now) override;
+    void IgnoreRequest(std::int64_t requestId) override;
+    void DeleteRequest(std::int64_t requestId) override;
+    void RemoveFriendship(std::int64_t a, std::int64_t b) override;
+    std::vector<FriendRequestRow> ListRequests(std::int64_t userId, bool fromMe, bool ignored, bool byName,
+                                               const std::string& gameCode) override;
+    std::vector<UserRecord> ListFriends(std::int64_t userId, bool byCreation,
+                                        const std::string& gameCode) override;
+
+    std::vector<NotificationRow> ListNotifications(std::int64_t userId, std::optional<bool> seen,
+                                                   const std::string& gameCode) override;
+    void MarkNotificationsSeen(std::int64_t userId) override;
+
+    void PostScore(std::int64_t boardId, std::int64_t userId, std::int64_t score, const std::string& os,
+                   std::int64_t now, const std::vector<PeriodKey>& windows) override;
+    std::vector<ScoreRow> ListScores(std::int64_t boardId, const PeriodKey& window, const ScoreFilter& filter,
+                                     int limit, const std::string& gameCode) override;
+    PositionRow Position(std::int64_t boardId, const PeriodKey& window, std::int64_t userId,
+                         const ScoreFilter& filter) override;
+    std::int64_t CountScorePosts(std::int64_t boardId) override;
+
+    std::optional<GameStatusRecord> FindGameStatus(std::int64_t userId, const std::string& gameCode) override;
+    void PutGameStatus(std::int64_t userId, const std::string& gameCode,
+                       const GameStatusRecord& status) override;
+
+    std::vector<CountryRecord> ListCountries(int limit) override;
+    bool CountryExists(const std::string& iso2) override;
+
+private:
+    // A pooled connection, handed back when the lease ends.
+    class Lease {
+    public:
+        Lease(SqliteStore& owner, std::unique_ptr<SqliteConnection> connection)
+            : store(owner), conn(std::move(connection)) {}
+        ~Lease() { store.Release(std::move(conn)); }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        SqliteConnection* operator->() { return conn.get(); }
+        SqliteConnection& operator*() { return *conn; }
+
+    private:
+        SqliteStore& store;
+        std::unique_ptr<SqliteConnection> conn;
+    };
+
+    Lease Acquire();
+    void Release(std::unique_ptr<SqliteConnection> connection);
+    void SeedCountries();
+    std::optional<UserRecord> FindUserWhere(const char* where, const std::string& key);
+    std::optional<UserRecord> FindUserForGame(SqliteConnection& conn, std::int64_t id,
+                                              const std::string& gameCode);
+
+    std::string path;
+    std::mutex poolMutex;
+    std::vector<std::unique_ptr<SqliteConnection>> idle;
+    std::mutex writeMutex;
+};
+
+}  // namespace WordRaceServer
