@@ -22,6 +22,7 @@ public:
 private:
     friend class SceneManager;
     float progress = 0.0f;
+    int loadFrames = 0;
     bool isDone = false;
     std::vector<std::function<void()>> completed;
 };

@@ -139,7 +139,9 @@ void SceneManager::ApplyPending() {
         AsyncLoad load = s.asyncLoads.front();
         AsyncOperation& op = *load.operation;
         if (op.progress < kHeldProgress) {
-            op.progress = std::min(kHeldProgress, op.progress + kAsyncStep);
+            // Counted in steps, not summed, so the held value is exactly 0.9.
+            ++op.loadFrames;
+            op.progress = std::min(kHeldProgress, static_cast<float>(op.loadFrames) * kAsyncStep);
         } else if (op.allowSceneActivation) {
             s.asyncLoads.erase(s.asyncLoads.begin());
             SwitchTo(load.sceneName);
