@@ -1,0 +1,37 @@
+#include "progress/profile/player_mini_game.h"
+
+#include "progress/profile/player.h"
+#include "progress/profile/threshold_math.h"
+
+void PlayerMiniGame::Advance() {
+    if (requiredStepToIncrease > 0) {
+        currentReqLevel = SaturatingAdd(currentReqLevel, toAdd);
+        requiredStepToIncrease -= 1;
+    } else {
+        toAdd = SaturatingAdd(toAdd, stepIncreaseAmount);
+        currentReqLevel = SaturatingAdd(currentReqLevel, toAdd);
+        // Unlike the level chest, each larger step is used three times.
+        requiredStepToIncrease = 2;
+    }
+}
+
+void PlayerMiniGame::UpdateRequiredLevel() {
+    Advance();
+    Player::Save(true, false);
+}
+
+void to_json(ProfileJson::Json& json, const PlayerMiniGame& miniGame) {
+    json = ProfileJson::Json::object();
+    json["currentReqLevel"] = miniGame.currentReqLevel;
+    json["requiredStepToIncrease"] = miniGame.requiredStepToIncrease;
+    json["stepIncreaseAmount"] = miniGame.stepIncreaseAmount;
+    json["toAdd"] = miniGame.toAdd;
+}
+
+void from_json(const ProfileJson::Json& json, PlayerMiniGame& miniGame) {
+    ProfileJson::RequireObject(json, "MiniGame");
+    ProfileJson::Read(json, "currentReqLevel", miniGame.currentReqLevel);
+    ProfileJson::Read(json, "requiredStepToIncrease", miniGame.requiredStepToIncrease);
+    ProfileJson::Read(json, "stepIncreaseAmount", miniGame.stepIncreaseAmount);
+    ProfileJson::Read(json, "toAdd", miniGame.toAdd);
+}

@@ -1,0 +1,36 @@
+#include "progress/profile/star_chest.h"
+
+#include "progress/profile/player.h"
+#include "progress/profile/threshold_math.h"
+
+void StarChest::Advance() {
+    // The step alternates between the single and the double increase.
+    if (currentStep % 2 != 0) {
+        currentReqStar = SaturatingAdd(currentReqStar, toAddSingle);
+        currentStep = SaturatingAdd(currentStep, 1);
+    } else {
+        currentReqStar = SaturatingAdd(currentReqStar, toAddDouble);
+        currentStep = 1;
+    }
+}
+
+void StarChest::UpdateRequiredStarCount() {
+    Advance();
+    Player::Save(true, false);
+}
+
+void to_json(ProfileJson::Json& json, const StarChest& chest) {
+    json = ProfileJson::Json::object();
+    json["currentReqStar"] = chest.currentReqStar;
+    json["toAddSingle"] = chest.toAddSingle;
+    json["toAddDouble"] = chest.toAddDouble;
+    json["currentStep"] = chest.currentStep;
+}
+
+void from_json(const ProfileJson::Json& json, StarChest& chest) {
+    ProfileJson::RequireObject(json, "StarChest");
+    ProfileJson::Read(json, "currentReqStar", chest.currentReqStar);
+    ProfileJson::Read(json, "toAddSingle", chest.toAddSingle);
+    ProfileJson::Read(json, "toAddDouble", chest.toAddDouble);
+    ProfileJson::Read(json, "currentStep", chest.currentStep);
+}
