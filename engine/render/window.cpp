@@ -1,0 +1,159 @@
+#include "engine/render/window.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "engine/core/logger.h"
+
+namespace Engine {
+
+namespace {
+
+void SetContextAttributes(int samples) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+}
+
+}  // namespace
+
+Window::~Window() {
+    Close();
+}
+
+RenderStatus Window::Open(const WindowConfig& config) {
+    Close();
+    if (config.width <= 0 || config.height <= 0) {
+        return RenderStatus::Fail("window size must be positive, got " + std::to_string(config.width) + "x" +
+                                  std::to_string(config.height));
+    }
+    // Video stays up once started: input pumps its events, and the GL driver loads once per process
+    // (the software driver does not survive being unloaded and loaded again cleanly).
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return RenderStatus::Fail(std::string("SDL video could not start: ") + SDL_GetError());
+    }
+    // SDL unloads the GL library with the last GL window; holding one reference of our own keeps the
+    // driver loaded between windows (and its memory attributable at exit).
+    static bool glLibraryHeld = false;
+    if (!glLibraryHeld) {
+        if (SDL_GL_LoadLibrary(nullptr) != 0) {
+            return RenderStatus::Fail(std::string("OpenGL library could not be loaded: ") + SDL_GetError());
+        }
+        glLibraryHeld = true;
+    }
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (config.resizable) {
+        flags |= SDL_WINDOW_RESIZABLE;
+    }
+    flags |= config.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+
+    // Multisampling is a nicety: when the driver refuses it, open without.
+    std::string lastError;
+    for (int samples : {config.msaaSamples, 0}) {
+        if (samples < 0) {
+            continue;
+        }
+        SetContextAttributes(samples);
+        window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   config.width, config.height, flags);
+        if (window_ == nullptr) {
+            lastError = std::string("window could not be created: ") + SDL_GetError();
+            continue;
+        }
+        context_ = SDL_GL_CreateContext(window_);
+        if (context_ == nullptr) {
+            lastError = std::string("OpenGL 3.3 core context could not be created: ") + SDL_GetError();
+            SDL_DestroyWindow(window_);
+            window_ = nullptr;
+            continue;
+        }
+        msaaSamples_ = samples;
+        break;
+    }
+    if (window_ == nullptr) {
+        Close();
+        return RenderStatus::Fail(lastError);
+    }
+    if (epoxy_gl_version() < 33) {
+        Close();
+        return RenderStatus::Fail("OpenGL 3.3 is required, the driver offers " +
+                                  std::to_string(epoxy_gl_version() / 10) + "." +
+                                  std::to_string(epoxy_gl_version() % 10));
+    }
+
+    vsyncOn_ = false;
+    if (config.vsync) {
+        // Adaptive vsync first, then plain vsync; without either the frame loop paces itself.
+        vsyncOn_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+    } else {
+        SDL_GL_SetSwapInterval(0);
+    }
+    const auto* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    glRenderer_ = rendererName != nullptr ? rendererName : "unknown";
+    Logger::Info("render: OpenGL " + std::to_string(epoxy_gl_version() / 10) + "." +
+                 std::to_string(epoxy_gl_version() % 10) + " on " + glRenderer_ + ", msaa " +
+                 std::to_string(msaaSamples_) + (vsyncOn_ ? ", vsync" : ", no vsync"));
+    return RenderStatus::Ok();
+}
+
+void Window::Close() {
+    if (context_ != nullptr) {
+        SDL_GL_DeleteContext(context_);
+        context_ = nullptr;
+    }
+    if (window_ != nullptr) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+}
+
+void Window::Swap() {
+    if (window_ != nullptr) {
+        SDL_GL_SwapWindow(window_);
+    }
+}
+
+glm::ivec2 Window::Size() const {
+    glm::ivec2 size{0, 0};
+    if (window_ != nullptr) {
+        SDL_GetWindowSize(window_, &size.x, &size.y);
+    }
+    return size;
+}
+
+glm::ivec2 Window::DrawableSize() const {
+    glm::ivec2 size{0, 0};
+    if (window_ != nullptr) {
+        SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
+    }
+    return size;
+}
+
+float Window::PixelScale() const {
+    const glm::ivec2 points = Size();
+    const glm::ivec2 pixels = DrawableSize();
+    return points.x > 0 ? static_cast<float>(pixels.x) / static_cast<float>(points.x) : 1.0f;
+}
+
+}  // namespace Engine
+
+// Mesa's software driver keeps a few blocks it never frees; they are the driver's, not ours, and would
+// fail every sanitized run that opens a window. Only the driver's own modules are named here.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\n"
+           "leak:libgallium\n"
+           "leak:libLLVM\n"
+           "leak:libEGL_mesa.so\n"
+           "leak:libglapi.so\n";
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "engine/render/render_status.h"
+
+struct SDL_Window;
+
+namespace Engine {
+
+struct WindowConfig {
+    std::string title = "Word Race";
+    int width = 720;  // window coordinates (points), not pixels
+    int height = 1280;
+    bool resizable = true;
+    bool hidden = false;  // tests and screenshots do not need to show the window
+    bool vsync = true;
+    int msaaSamples = 4;  // 0 turns multisampling off; falls back to 0 when the driver refuses
+};
+
+// An SDL window with an OpenGL 3.3 core context. Works with SDL's offscreen video driver too, so
+// the same code draws without a display. Starts SDL's video subsystem when needed and leaves it
+// running on close (SDL_Quit at exit ends it).
+class Window {
+public:
+    Window() = default;
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // lifetime
+    // Opens the window and its context; on failure nothing is left open and the status says why.
+    RenderStatus Open(const WindowConfig& config);
+    void Close();
+    bool IsOpen() const { return window_ != nullptr; }
+
+    // frame
+    void Swap();
+    // Size in window coordinates: what mouse and touch events report.
+    glm::ivec2 Size() const;
+    // Size of the framebuffer in pixels (larger than Size() on HiDPI screens).
+    glm::ivec2 DrawableSize() const;
+    // Pixels per window coordinate.
+    float PixelScale() const;
+
+    // info
+    SDL_Window* Handle() const { return window_; }
+    bool VsyncOn() const { return vsyncOn_; }
+    int MsaaSamples() const { return msaaSamples_; }
+    const std::string& GlRenderer() const { return glRenderer_; }
+
+private:
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool vsyncOn_ = false;
+    int msaaSamples_ = 0;
+    std::string glRenderer_;
+};
+
+}  // namespace Engine
