@@ -103,14 +103,14 @@ bool ReadVec3(const nlohmann::json& value, glm::vec3& out) {
 
 // Applies name, active, layer, tag and transform; false with ctx.error on a bad value.
 bool ApplyObjectFields(const nlohmann::json& node, Object& object, BuildContext& ctx, bool& active) {
-    const std::string where = ctx.origin + " (" + object.name + ")";
     if (auto it = node.find("name"); it != node.end()) {
         if (!it->is_string()) {
-            ctx.error = where + ": \"name\" must be text";
+            ctx.error = ctx.origin + ": \"name\" must be text";
             return false;
         }
         object.name = it->get<std::string>();
     }
+    const std::string where = ctx.origin + " (" + object.name + ")";
     if (auto it = node.find("active"); it != node.end()) {
         if (!it->is_boolean()) {
             ctx.error = where + ": \"active\" must be true or false";
@@ -164,7 +164,7 @@ bool ApplyObjectFields(const nlohmann::json& node, Object& object, BuildContext&
     return true;
 }
 
-Object* BuildNode(const nlohmann::json& node, Object* parent, BuildContext& ctx);
+Object* BuildNode(const nlohmann::json& node, Object* parent, BuildContext& ctx, bool& active);
 
 bool BuildContent(const nlohmann::json& node, Object& object, BuildContext& ctx) {
     if (auto it = node.find("components"); it != node.end()) {
@@ -202,17 +202,20 @@ bool BuildContent(const nlohmann::json& node, Object& object, BuildContext& ctx)
             return false;
         }
         for (const auto& child : *it) {
-            if (!BuildNode(child, &object, ctx)) {
+            bool childActive = true;
+            Object* built = BuildNode(child, &object, ctx, childActive);
+            if (!built) {
                 return false;
             }
+            built->SetActive(childActive);  // its parent is still asleep, so nothing wakes yet
         }
     }
     return true;
 }
 
-// Builds one node (and below) under `parent`; the node is left with its own active flag, but nothing
-// wakes because the instance root stays inactive until the end.
-Object* BuildNode(const nlohmann::json& node, Object* parent, BuildContext& ctx) {
+// Builds one node (and below) under `parent`, left inactive so nothing wakes during the build; `active`
+// receives the authored flag for the caller to apply.
+Object* BuildNode(const nlohmann::json& node, Object* parent, BuildContext& ctx, bool& active) {
     if (!node.is_object()) {
         ctx.error = ctx.origin + ": an object tree must be a JSON object";
         return nullptr;
@@ -235,32 +238,42 @@ Object* BuildNode(const nlohmann::json& node, Object* parent, BuildContext& ctx)
         const std::string outer = ctx.origin;
         ctx.origin = "template '" + handle.Address() + "'";
         ++ctx.nesting;
-        object = BuildNode(*handle.Template(), parent, ctx);
+        object = BuildNode(*handle.Template(), parent, ctx, active);
         --ctx.nesting;
         if (!object) {
             return nullptr;
         }
         ctx.origin = outer;
-    } else {
-        object = &Object::Create("Object", parent);
-        bool active = true;
-        // Fields first, so errors in the content name the right object.
-        if (!ApplyObjectFields(node, *object, ctx, active) || !BuildContent(node, *object, ctx)) {
-            return nullptr;
-        }
-        object->SetActive(active);
-        return object;
+        // Keys beside "prefab" override the nested template's root.
+        return ApplyObjectFields(node, *object, ctx, active) ? object : nullptr;
     }
-    // Keys beside "prefab" override the nested template's root.
-    bool active = object->ActiveSelf();
-    if (!ApplyObjectFields(node, *object, ctx, active)) {
+    object = &Object::Create("Object", parent);
+    object->SetActive(false);
+    active = true;
+    // Fields first, so errors in the content name the right object.
+    if (!ApplyObjectFields(node, *object, ctx, active) || !BuildContent(node, *object, ctx)) {
+        if (!parent || !parent->IsDestroying()) {
+            Destroy(object);
+        }
         return nullptr;
     }
-    object->SetActive(active);
     return object;
 }
 
 }  // namespace
+
+void ForgetTemplate(LoadedTemplate& entry) {
+    entry.tree.reset();
+    auto& cache = Cache();
+    if (auto it = cache.find(entry.address); it != cache.end() && it->second.get() == &entry) {
+        cache.erase(it);
+    }
+    // A pending load nobody waits for any more is simply never parsed.
+    if (entry.status == AssetHandle::Status::Pending) {
+        entry.status = AssetHandle::Status::None;
+    }
+    entry.callbacks.clear();
+}
 
 AssetHandle Prefabs::Load(std::string_view address) {
     auto entry = Find(address);
@@ -308,19 +321,16 @@ Object* Prefabs::Instantiate(const AssetHandle& handle, Object* parent) {
 }
 
 Object* Prefabs::InstantiateTree(const nlohmann::json& tree, Object* parent, std::string_view origin) {
-    // The holder keeps the whole build asleep; the root then wakes with its authored flag.
-    Object& holder = Object::Create("(instantiating)", parent);
-    holder.SetActive(false);
     BuildContext ctx;
     ctx.origin = std::string(origin);
-    Object* root = BuildNode(tree, &holder, ctx);
+    bool active = true;
+    Object* root = BuildNode(tree, parent, ctx, active);
     if (!root) {
+        // The partial tree was handed to Destroy; it never woke, so no callbacks run for it.
         Logger::Error("Instantiate failed: " + ctx.error);
-        Destroy(&holder);
         return nullptr;
     }
-    root->SetParent(parent, false);
-    Destroy(&holder);
+    root->SetActive(active);  // Awake/OnEnable now run, parents first, with every field in place
     return root;
 }
 
@@ -331,7 +341,7 @@ void Prefabs::InstantiateAsync(std::string_view address, Object* parent, std::fu
     handle->OnCompleted([handle, parentRef, hadParent, done](const AssetHandle& loaded) {
         Object* p = parentRef.Get();
         Object* instance = nullptr;
-        if (hadParent && !p) {
+        if (hadParent && (!p || p->IsDestroying())) {
             Logger::Warning("Instantiate of '" + loaded.Address() + "' dropped: its parent was destroyed");
         } else {
             instance = Instantiate(loaded, p);
