@@ -1,0 +1,77 @@
+#include "engine/platform/user_data_paths.h"
+
+#include "engine/platform/secure_file.h"
+#include "engine/platform/test_temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using Engine::UserDataPaths;
+
+TEST(UserDataPaths, LocatesTheFolderByOptionThenXdgThenHome) {
+    struct Case {
+        const char* name;
+        std::optional<std::filesystem::path> option;
+        std::map<std::string, std::string> environment;
+        const char* expected;  // null: fails
+    };
+    const Case cases[] = {
+        {"option wins",
+         std::filesystem::path("/tmp/wr-data/"),
+         {{"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}},
+         "/tmp/wr-data/"},
+        {"xdg", std::nullopt, {{"XDG_DATA_HOME", "/x/data"}, {"HOME", "/h"}}, "/x/data/wordrace"},
+        {"relative xdg is ignored",
+         std::nullopt,
+         {{"XDG_DATA_HOME", "rel"}, {"HOME", "/h"}},
+         "/h/.local/share/wordrace"},
+        {"empty xdg is ignored",
+         std::nullopt,
+         {{"XDG_DATA_HOME", ""}, {"HOME", "/h"}},
+         "/h/.local/share/wordrace"},
+        {"home", std::nullopt, {{"HOME", "/home/ayse"}}, "/home/ayse/.local/share/wordrace"},
+        {"nothing set", std::nullopt, {}, nullptr},
+        {"empty option", std::filesystem::path(), {{"HOME", "/h"}}, nullptr},
+    };
+    for (const Case& c : cases) {
+        const auto lookup = [&](const char* name) -> const char* {
+            auto found = c.environment.find(name);
+            return found == c.environment.end() ? nullptr : found->second.c_str();
+        };
+        const UserDataPaths::LocateResult result = UserDataPaths::Locate(c.option, lookup);
+        if (!c.expected) {
+            EXPECT_FALSE(result.status) << c.name;
+            EXPECT_FALSE(result.status.message.empty()) << c.name;
+        } else {
+            EXPECT_TRUE(result.status) << c.name;
+            EXPECT_EQ(result.root, std::filesystem::path(c.expected)) << c.name;
+        }
+    }
+    // A relative --data-dir is taken from the current folder.
+    const auto relative =
+        UserDataPaths::Locate(std::filesystem::path("some/dir"), [](const char*) { return nullptr; });
+    ASSERT_TRUE(relative.status);
+    EXPECT_TRUE(relative.root.is_absolute());
+}
+
+TEST(UserDataPaths, CreatesMissingFoldersOwnerOnly) {
+    TestTempFolder folder;
+    const std::filesystem::path root = folder / "a" / "b" / "wordrace";
+    ASSERT_TRUE(UserDataPaths::SetRoot(root));
+    EXPECT_EQ(UserDataPaths::Root(), root);
+    EXPECT_EQ(Engine::SecureFile::Permissions(folder / "a"), 0700);
+    EXPECT_EQ(Engine::SecureFile::Permissions(root), 0700);
+    EXPECT_EQ(UserDataPaths::SettingsDatabase(), root / "settings.db");
+    EXPECT_EQ(UserDataPaths::LogFile(), root / "logs" / "wordrace.log");
+
+    // A file where the folder should be is an error, not a crash.
+    const std::filesystem::path file = folder / "file";
+    ASSERT_TRUE(Engine::SecureFile::Write(file, Engine::Crypto::AsBytes("x")).status);
+    EXPECT_FALSE(UserDataPaths::CreateFolder(file));
+    EXPECT_FALSE(UserDataPaths::CreateFolder(file / "below"));
+}
+
+}  // namespace
