@@ -112,6 +112,7 @@ struct PhysicsWorld::Impl {
     std::vector<Slot> slots;
     std::vector<std::uint32_t> freeSlots;
     std::size_t liveCount = 0;
+    int triggerCount = 0;  // live bodies whose collider is a trigger
 
     std::array<LayerMask, PhysicsLayers::kCount> layerCollisions{};
     float killPlane = -50.0f;
@@ -132,6 +133,8 @@ struct PhysicsWorld::Impl {
         filter.impl = this;
         world.getPairCache()->setOverlapFilterCallback(&filter);
         world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
+        // A sleeping pile keeps its bounding boxes; only moving bodies need theirs refreshed.
+        world.setForceUpdateAllAabbs(false);
     }
 
     ~Impl() {
@@ -297,14 +300,20 @@ struct PhysicsWorld::Impl {
     // Overlaps are decided from the boxes themselves, not from Bullet's contact manifolds: those keep
     // stale points for a step or two after two bodies part, which would report an exit late.
     void CollectTriggers(std::vector<TriggerEvent>& out) {
+        if (triggerCount == 0 && touching.empty()) {
+            return;
+        }
         std::vector<TriggerPair> now;
         btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
         for (int i = 0; i < pairs.size(); ++i) {
-            const Slot* s0 =
-                SlotOf(static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject));
-            const Slot* s1 =
-                SlotOf(static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject));
-            if (s0 == nullptr || s1 == nullptr || (!s0->trigger && !s1->trigger)) {
+            const auto* o0 = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+            const auto* o1 = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+            if (o0->hasContactResponse() && o1->hasContactResponse()) {
+                continue;  // neither is a trigger
+            }
+            const Slot* s0 = SlotOf(o0);
+            const Slot* s1 = SlotOf(o1);
+            if (s0 == nullptr || s1 == nullptr) {
                 continue;
             }
             if (!BoxesOverlap(BoxOf(*s0), BoxOf(*s1))) {
@@ -461,6 +470,7 @@ BodyHandle PhysicsWorld::CreateBody(const BodyDesc& desc) {
     impl->ApplyMotion(s);
     impl->AddToWorld(s);
     ++impl->liveCount;
+    impl->triggerCount += s.trigger ? 1 : 0;
     return BodyHandle{index, s.generation};
 }
 
@@ -474,6 +484,7 @@ void PhysicsWorld::RemoveBody(BodyHandle body) {
     s->body.reset();
     s->compound.reset();
     s->box.reset();
+    impl->triggerCount -= s->trigger ? 1 : 0;
     s->live = false;
     s->tag.clear();
     // Its pairs go quietly: a removed body raises no exit, as a destroyed object would not.
@@ -693,6 +704,7 @@ void PhysicsWorld::SetTrigger(BodyHandle body, bool isTrigger) {
     if (s == nullptr || s->trigger == isTrigger) {
         return;
     }
+    impl->triggerCount += isTrigger ? 1 : -1;
     impl->Rebuild(*s, [&] { s->trigger = isTrigger; });
 }
 
