@@ -94,6 +94,21 @@ def difficulty_factor(level):
     return 0.8
 
 
+def fastest_share(level):
+    """The smallest draw of the bot's wait, as a share of duration / letters: Easy 0.6, Medium 0.5,
+    Hard and Veteran 0.4. Levels 46-49 and 71-74 may get a Medium bot."""
+    factor = difficulty_factor(level)
+    if factor == 0.8:
+        return 0.6
+    if factor == 0.775:
+        return 0.5
+    return 0.4
+
+
+# Even a bot that draws its quickest wait on every letter leaves the player this long per letter.
+FASTEST_BOT_SECONDS = 1.8
+
+
 def bot_seconds_per_letter(level):
     """The pace we want the bot to keep on average: relaxed at first, brisker later, always
     slower than an attentive player who spots the next cube and drops it on the detector."""
@@ -107,7 +122,9 @@ def duration(level, words):
     if level == 1:
         # The tutorial bot takes 30 s per letter; the clock outlasts it so an idle player meets the bot.
         return 100
-    return max(15, math.ceil(letters * bot_seconds_per_letter(level) / difficulty_factor(level)))
+    per_letter = max(bot_seconds_per_letter(level) / difficulty_factor(level),
+                     FASTEST_BOT_SECONDS / fastest_share(level))
+    return max(15, math.ceil(letters * per_letter))
 
 
 class Decks:
