@@ -46,10 +46,12 @@ void Tween::SetEase(Ease value, float overshootValue) {
     ease = value;
     overshoot = overshootValue;
     curve.reset();
+    curveInUse = nullptr;
 }
 
 void Tween::SetEase(AnimationCurve value) {
     curve = std::make_shared<const AnimationCurve>(std::move(value));
+    curveInUse = curve.get();
 }
 
 void Tween::SetDelay(float seconds) {
@@ -85,6 +87,7 @@ void Tween::SetTarget(std::weak_ptr<void> value) {
 
 void Tween::SetAlive(std::function<bool()> value) {
     alive = std::move(value);
+    hasAlive = static_cast<bool>(alive);
 }
 
 void Tween::SetAutoKill(bool value) {
@@ -96,9 +99,11 @@ void Tween::OnStart(Callback callback) {
 }
 void Tween::OnUpdate(Callback callback) {
     onUpdate = std::move(callback);
+    hasOnUpdate = static_cast<bool>(onUpdate);
 }
 void Tween::OnStepComplete(Callback callback) {
     onStepComplete = std::move(callback);
+    hasOnStepComplete = static_cast<bool>(onStepComplete);
 }
 void Tween::OnComplete(Callback callback) {
     onComplete = std::move(callback);
@@ -212,18 +217,21 @@ float Tween::Duration(bool includeLoops) const {
 // ---- playing ----
 
 float Tween::EaseAt(float progress) const {
-    return curve ? curve->Evaluate(progress) : EvaluateEase(ease, progress, overshoot);
+    return curveInUse != nullptr ? curveInUse->Evaluate(progress) : EvaluateEase(ease, progress, overshoot);
 }
 
 bool Tween::TargetAlive() const {
     if (hasTarget && target.expired()) {
         return false;
     }
-    return !alive || alive();
+    return !hasAlive || alive();
 }
 
 void Tween::KillNow(bool quiet) {
     killed = true;
+    if (manager != nullptr) {
+        manager->NoteFinished();
+    }
     playing = false;
     OnKilled(quiet);
     if (!quiet) {
@@ -279,8 +287,14 @@ void Tween::GotoPosition(float target, int parentIncrements) {
     if (done) {
         loop = std::max(loops - 1, 0);
     } else if (duration > 0.0f) {
-        const double whole = std::floor(static_cast<double>(target) / duration);
-        loop = static_cast<int>(std::min(whole, static_cast<double>(INT_MAX / 2)));
+        // Most frames stay in the repetition they were in; only a change of repetition needs the division.
+        const float loopStart = static_cast<float>(currentLoop) * duration;
+        if (currentLoop >= 0 && target >= loopStart && target < loopStart + duration) {
+            loop = currentLoop;
+        } else {
+            const double whole = std::floor(static_cast<double>(target) / duration);
+            loop = static_cast<int>(std::min(whole, static_cast<double>(INT_MAX / 2)));
+        }
         progress = std::clamp((target - static_cast<float>(loop) * duration) / duration, 0.0f, 1.0f);
     }
 
@@ -301,9 +315,11 @@ void Tween::GotoPosition(float target, int parentIncrements) {
     currentLoop = loop;
     lastParentIncrements = parentIncrements;
 
-    Fire(onUpdate);
-    if (killed) {
-        return;
+    if (hasOnUpdate) {
+        onUpdate();
+        if (killed) {
+            return;
+        }
     }
     const int finished = done ? std::max(loops, 1) : loop;
     if (finished < completedLoops) {
@@ -311,9 +327,11 @@ void Tween::GotoPosition(float target, int parentIncrements) {
     }
     while (completedLoops < finished) {
         ++completedLoops;
-        Fire(onStepComplete);
-        if (killed) {
-            return;
+        if (hasOnStepComplete) {
+            onStepComplete();
+            if (killed) {
+                return;
+            }
         }
     }
     if (done) {

@@ -149,12 +149,14 @@ protected:
 
     float EaseAt(float progress) const;
 
+    // Everything a frame reads comes first, so that advancing a tween touches as few cache lines as possible;
+    // callbacks, ids and targets (read only when set) follow.
+
     // One repetition's length; a sequence grows it as elements are added.
     float duration = 0.0f;
     bool relative = false;
     bool started = false;
     bool killed = false;
-    TweenManager* manager = nullptr;
 
 private:
     friend class Sequence;
@@ -174,31 +176,39 @@ private:
         }
     }
 
-    // settings
-    float delay = 0.0f;
-    int loops = 1;
-    LoopType loopType = LoopType::Restart;
+    // state and settings read every frame
+    bool playing = true;
+    bool complete = false;
     bool unscaled = false;
     bool autoKill = true;
+    bool hasTarget = false;
+    bool hasAlive = false;
+    bool hasOnUpdate = false;
+    bool hasOnStepComplete = false;
+    LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
     float overshoot = kDefaultOvershoot;
+    float delay = 0.0f;
+    float delayElapsed = 0.0f;
+    float position = 0.0f;
+    int loops = 1;
+    int currentLoop = -1;
+    int completedLoops = 0;
+    int lastParentIncrements = 0;
+    const AnimationCurve* curveInUse = nullptr;
+    Sequence* parent = nullptr;
+
+protected:
+    TweenManager* manager = nullptr;
+
+private:
+    // read only when set
     std::shared_ptr<const AnimationCurve> curve;
     std::string id;
     std::weak_ptr<void> target;
     const void* targetAddress = nullptr;
-    bool hasTarget = false;
     std::function<bool()> alive;
     Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
-
-    // state
-    bool playing = true;
-    bool complete = false;
-    float delayElapsed = 0.0f;
-    float position = 0.0f;
-    int currentLoop = -1;
-    int completedLoops = 0;
-    int lastParentIncrements = 0;
-    Sequence* parent = nullptr;
 };
 
 }  // namespace Engine

@@ -56,7 +56,11 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
             tween->Advance(tween->IsUnscaled() ? real : scaled);
         }
     }
-    std::erase_if(running, Finished);
+    // Sweep only when something ended, so a steady frame is a single pass.
+    if (finishedSinceSweep > 0) {
+        finishedSinceSweep = 0;
+        std::erase_if(running, Finished);
+    }
     updating = false;
 }
 

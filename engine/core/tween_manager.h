@@ -60,12 +60,19 @@ public:
     std::size_t ActiveCount() const;
 
 private:
+    friend class Tween;
+    friend class Sequence;
+
+    // A tween was killed or went into a sequence: the next update sweeps the list.
+    void NoteFinished() { ++finishedSinceSweep; }
+
     template <class Predicate, class Action>
     int ForEach(Predicate matches, Action action);
     void MergeAdded();
 
     std::vector<std::shared_ptr<Tween>> running;
     std::vector<std::shared_ptr<Tween>> added;
+    std::size_t finishedSinceSweep = 0;
     bool updating = false;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/logger.h"
+#include "engine/core/tween_manager.h"
 
 namespace Engine {
 
@@ -54,6 +55,7 @@ bool Sequence::Accept(const std::shared_ptr<Tween>& tween, const char* operation
         tween->loops = 1;
     }
     tween->parent = this;
+    manager->NoteFinished();  // its manager stops driving it
     return true;
 }
 

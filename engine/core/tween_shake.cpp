@@ -79,7 +79,8 @@ void ShakeTween::Render(float progress, bool backwards, int /*increments*/, bool
     const int leg = std::clamp(static_cast<int>(along), 0, count - 1);
     const float within = std::clamp(along - static_cast<float>(leg), 0.0f, 1.0f);
     const glm::vec3 from = leg == 0 ? glm::vec3(0.0f) : waypoints[static_cast<std::size_t>(leg - 1)];
-    setter(origin + from + (waypoints[static_cast<std::size_t>(leg)] - from) * within);
+    // Weighted this way the end of each leg lands exactly on its point (and the last one on the origin).
+    setter(origin + (from * (1.0f - within) + waypoints[static_cast<std::size_t>(leg)] * within));
 }
 
 }  // namespace Engine
