@@ -52,7 +52,7 @@ struct BodyDesc {
 };
 
 // The first body a ray meets.
-struct RaycastHit {
+struct BodyHit {
     BodyHandle body;
     glm::vec3 point{0.0f};
     glm::vec3 normal{0.0f};

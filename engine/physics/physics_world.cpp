@@ -114,7 +114,7 @@ struct PhysicsWorld::Impl {
     std::size_t liveCount = 0;
     int triggerCount = 0;  // live bodies whose collider is a trigger
 
-    std::array<LayerMask, PhysicsLayers::kCount> layerCollisions{};
+    std::array<LayerBits, PhysicsLayers::kCount> layerCollisions{};
     float killPlane = -50.0f;
     bool boundsOn = false;
     glm::vec3 boundsMin{0.0f};
@@ -191,7 +191,7 @@ struct PhysicsWorld::Impl {
         }
         return a.motion == BodyMotion::Dynamic || b.motion == BodyMotion::Dynamic;
     }
-    bool Passes(const Slot& s, LayerMask mask, QueryTriggers triggers) const {
+    bool Passes(const Slot& s, LayerBits mask, QueryTriggers triggers) const {
         return s.enabled && (mask & PhysicsLayers::Bit(s.layer)) != 0 &&
                !(s.trigger && triggers == QueryTriggers::Ignore);
     }
@@ -845,7 +845,7 @@ void PhysicsWorld::AddExplosionForce(BodyHandle body, float force, const glm::ve
 }
 
 std::vector<BodyHandle> PhysicsWorld::Explode(float force, const glm::vec3& center, float radius,
-                                              float upwardsModifier, ForceMode mode, LayerMask layerMask) {
+                                              float upwardsModifier, ForceMode mode, LayerBits layerMask) {
     if (!(radius > 0.0f) || !std::isfinite(radius)) {
         Warn("Explode", "radius must be above 0, got " + std::to_string(radius));
         return {};
@@ -860,9 +860,9 @@ std::vector<BodyHandle> PhysicsWorld::Explode(float force, const glm::vec3& cent
 
 // queries
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                                float maxDistance, LayerMask layerMask,
-                                                QueryTriggers triggers) const {
+std::optional<BodyHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                             float maxDistance, LayerBits layerMask,
+                                             QueryTriggers triggers) const {
     const float length = glm::length(direction);
     if (!Finite(origin) || !Finite(direction) || !(length > 1e-9f) || !(maxDistance > 0.0f) ||
         std::isnan(maxDistance)) {
@@ -873,9 +873,9 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
 
     struct Callback : btCollisionWorld::ClosestRayResultCallback {
         const Impl* impl;
-        LayerMask mask;
+        LayerBits mask;
         QueryTriggers triggers;
-        Callback(const btVector3& f, const btVector3& t, const Impl* i, LayerMask m, QueryTriggers q)
+        Callback(const btVector3& f, const btVector3& t, const Impl* i, LayerBits m, QueryTriggers q)
             : ClosestRayResultCallback(f, t), impl(i), mask(m), triggers(q) {}
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             const Impl::Slot* s = impl->SlotOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
@@ -891,7 +891,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
     if (s == nullptr) {
         return std::nullopt;
     }
-    RaycastHit hit;
+    BodyHit hit;
     hit.body = impl->HandleOf(*s);
     hit.point = ToGlm(callback.m_hitPointWorld);
     hit.normal = glm::normalize(ToGlm(callback.m_hitNormalWorld));
@@ -901,7 +901,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
 }
 
 std::vector<BodyHandle> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius,
-                                                    LayerMask layerMask, QueryTriggers triggers) const {
+                                                    LayerBits layerMask, QueryTriggers triggers) const {
     if (!Finite(center) || !(radius > 0.0f) || !std::isfinite(radius)) {
         return {};
     }
@@ -914,7 +914,7 @@ std::vector<BodyHandle> PhysicsWorld::OverlapSphere(const glm::vec3& center, flo
     struct Callback : btCollisionWorld::ContactResultCallback {
         const Impl* impl;
         const btCollisionObject* probe;
-        LayerMask mask;
+        LayerBits mask;
         QueryTriggers triggers;
         std::vector<std::uint32_t> found;
         bool needsCollision(btBroadphaseProxy* proxy) const override {

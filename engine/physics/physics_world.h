@@ -102,17 +102,17 @@ public:
     // AddExplosionForce on every dynamic body in the sphere whose layer is in the mask; returns them.
     std::vector<BodyHandle> Explode(float force, const glm::vec3& center, float radius,
                                     float upwardsModifier = 0.0f, ForceMode mode = ForceMode::Force,
-                                    LayerMask layerMask = PhysicsLayers::kAll);
+                                    LayerBits layerMask = PhysicsLayers::kAll);
 
     // queries
     // The first enabled collider on the ray within maxDistance whose layer is in the mask.
-    std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                      float maxDistance = kInfiniteDistance,
-                                      LayerMask layerMask = PhysicsLayers::kDefaultRaycastLayers,
-                                      QueryTriggers triggers = QueryTriggers::Collide) const;
+    std::optional<BodyHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                   float maxDistance = kInfiniteDistance,
+                                   LayerBits layerMask = PhysicsLayers::kDefaultRaycastLayers,
+                                   QueryTriggers triggers = QueryTriggers::Collide) const;
     // Bodies whose enabled collider overlaps the sphere, each once, in creation order of their slots.
     std::vector<BodyHandle> OverlapSphere(const glm::vec3& center, float radius,
-                                          LayerMask layerMask = PhysicsLayers::kAll,
+                                          LayerBits layerMask = PhysicsLayers::kAll,
                                           QueryTriggers triggers = QueryTriggers::Collide) const;
 
     // world settings

@@ -262,9 +262,9 @@ protected:
         t.isTrigger = true;
         trigger = world.CreateBody(t);
     }
-    std::optional<RaycastHit> Down(float maxDistance = PhysicsWorld::kInfiniteDistance,
-                                   LayerMask mask = PhysicsLayers::kDefaultRaycastLayers,
-                                   QueryTriggers triggers = QueryTriggers::Ignore) {
+    std::optional<BodyHit> Down(float maxDistance = PhysicsWorld::kInfiniteDistance,
+                                LayerBits mask = PhysicsLayers::kDefaultRaycastLayers,
+                                QueryTriggers triggers = QueryTriggers::Ignore) {
         return world.Raycast({0, 10, 0}, {0, -2, 0}, maxDistance, mask, triggers);
     }
     PhysicsWorld world;
@@ -282,7 +282,7 @@ TEST_F(RaycastTest, PassesIgnoreRaycastWallsAndHitsTheCubeBehind) {
 }
 
 TEST_F(RaycastTest, MaskDistanceTriggersAndDisabledCollidersDecideWhatIsHit) {
-    auto first = [](const std::optional<RaycastHit>& h) { return h ? h->body : BodyHandle{}; };
+    auto first = [](const std::optional<BodyHit>& h) { return h ? h->body : BodyHandle{}; };
     EXPECT_EQ(first(Down(PhysicsWorld::kInfiniteDistance, PhysicsLayers::kAll)), wall);
     EXPECT_EQ(first(Down(PhysicsWorld::kInfiniteDistance, PhysicsLayers::kAll & ~PhysicsLayers::Bit(0))),
               wall);
