@@ -10,6 +10,7 @@
 #include "engine/core/main_thread_queue.h"
 #include "engine/core/runtime_state.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/tween_manager.h"
 
 namespace Engine {
 
@@ -125,6 +126,31 @@ void RuntimeState::DestroyNow(std::vector<Object*> objects, std::vector<Componen
         // OnDestroy may start routines or delayed calls on itself; they end here too.
         c->StopAllCoroutines();
         CancelDelayedCalls(*c);
+    }
+    // Objects attached under a dying parent during those callbacks go with it.
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        for (Object* child : std::vector<Object*>(order[i]->children)) {
+            if (child->freeing) {
+                continue;
+            }
+            child->freeing = true;
+            child->destroying = true;
+            order.push_back(child);
+            for (auto it = child->components.rbegin(); it != child->components.rend(); ++it) {
+                Component* c = it->get();
+                c->destroying = true;
+                if (c->enabledCalled) {
+                    c->enabledCalled = false;
+                    c->OnDisable();
+                }
+                if (c->awoken) {
+                    c->OnDestroy();
+                }
+                c->StopAllCoroutines();
+                CancelDelayedCalls(*c);
+            }
+            child->activeInHierarchy = false;
+        }
     }
     // Routine frames may hold locals that refer to their owner, so they go before the components.
     SweepRoutines();
@@ -280,6 +306,7 @@ void Runtime::Step(float deltaSeconds) {
     RunFrameList(s.updaters, Component::kUpdate, s.listsDirty, [](Component* c) { c->Update(); });
     s.RunDelayedCalls();
     s.RunRoutines(false);
+    Tweens::Default().Update(s.deltaTime, s.unscaledDeltaTime);
     s.RunHooks(FramePhase::Tweens);
     RunFrameList(s.lateUpdaters, Component::kLateUpdate, s.listsDirty, [](Component* c) { c->LateUpdate(); });
     s.RunHooks(FramePhase::Render);
@@ -338,6 +365,7 @@ bool Runtime::QuitRequested() {
 }
 
 void Runtime::Reset() {
+    Tweens::Default().KillAll(false);
     RuntimeState::Get().Clear();
     Application::Reset();
     LayerMask::ResetNames();

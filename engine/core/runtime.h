@@ -8,7 +8,7 @@ namespace Engine {
 enum class FramePhase {
     Input,       // after the main-thread queue is drained, before fixed steps
     Physics,     // once per fixed step, after FixedUpdate
-    Tweens,      // after Update, invokes and routines
+    Tweens,      // after Update, invokes, routines and the default tween manager
     Render,      // after LateUpdate
     EndOfFrame,  // after the end-of-frame routines, before deferred destruction
 };
@@ -22,7 +22,7 @@ enum class FramePhase {
 //   5. Start for components not yet started (if enabled and active)
 //   6. Update
 //   7. delayed calls (Invoker), then routines
-//   8. Tweens hooks
+//   8. Tweens::Default() advances (scaled and unscaled delta), then Tweens hooks
 //   9. LateUpdate
 //  10. Render hooks
 //  11. end-of-frame routines, then EndOfFrame hooks
@@ -46,9 +46,9 @@ public:
     // Application::Quit was called.
     static bool QuitRequested();
 
-    // Destroys every object (persistent ones too, with OnDisable/OnDestroy), stops all routines and
-    // delayed calls, and resets time, hooks, registered scenes, layers and application state. For tests
-    // and shutdown.
+    // Kills the default tweens, destroys every object (persistent ones too, with OnDisable/OnDestroy),
+    // stops all routines and delayed calls, and resets time, hooks, registered scenes, layers and application
+    // state. For tests and shutdown.
     static void Reset();
 };
 

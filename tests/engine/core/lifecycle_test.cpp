@@ -142,6 +142,19 @@ TEST_F(LifecycleTest, OnDestroyMayDestroyAndCreateObjects) {
     Frames(1);
     EXPECT_FALSE(secondRef) << "destruction asked for inside OnDestroy happens in the same frame";
     EXPECT_NE(Engine::SceneManager::FindObject("born in OnDestroy"), nullptr);
+
+    // A child attached to an object while it is being destroyed goes with it.
+    struct Breeder : Engine::Component {
+        Engine::Ref<Engine::Object>* late;
+        void OnDestroy() override { *late = &Engine::Object::Create("late child", &Owner()); }
+    };
+    Engine::Ref<Engine::Object> late;
+    Engine::Object& parent = Engine::Object::Create("parent");
+    parent.AddComponent<Breeder>().late = &late;
+    Engine::Destroy(&parent);
+    Frames(1);
+    EXPECT_EQ(Engine::SceneManager::FindObject("late child", true), nullptr);
+    EXPECT_FALSE(late);
 }
 
 TEST_F(LifecycleTest, ComponentSearchesHonourInactiveOption) {
