@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "gameplay/data/resource_text.h"
+#include "engine/assets/resources.h"
 
 std::string JsonLoader::RemoveFileExtension(std::string_view path) {
     if (path.size() <= 4) {
@@ -31,7 +31,7 @@ std::string JsonLoader::GetContentFromResources(std::string_view path) {
         Engine::Logger::Error("ReturnFileResource -> path is empty.");
         return {};
     }
-    textAsset = ResourceText::Load(name);
+    textAsset = Engine::Resources::LoadText(name);
     return textAsset.value_or(std::string());
 }
 

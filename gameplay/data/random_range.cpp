@@ -1,26 +1,9 @@
 #include "gameplay/data/random_range.h"
 
-#include <random>
-
-namespace {
-
-std::mt19937_64& Generator() {
-    static std::mt19937_64 generator{std::random_device{}()};
-    return generator;
-}
-
-}  // namespace
+#include "engine/core/random.h"
 
 RandomRange DefaultRandomRange() {
     return [](int minInclusive, int maxExclusive) {
-        if (maxExclusive <= minInclusive) {
-            return minInclusive;
-        }
-        std::uniform_int_distribution<int> draw(minInclusive, maxExclusive - 1);
-        return draw(Generator());
+        return Engine::Random::Default().Range(minInclusive, maxExclusive);
     };
-}
-
-void SeedDefaultRandomRange(std::uint64_t seed) {
-    Generator().seed(seed);
 }

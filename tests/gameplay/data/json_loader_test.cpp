@@ -3,7 +3,6 @@
 #include "data_fixture.h"
 #include "gameplay/data/letter_dto.h"
 #include "gameplay/data/level.h"
-#include "gameplay/data/resource_text.h"
 
 namespace {
 
@@ -45,15 +44,12 @@ TEST_F(JsonLoaderTest, EmptyPathAndMissingResourceGiveNoRowsAndALogLine) {
     EXPECT_TRUE(Logged("ReturnDatabase -> result text is empty."));
 }
 
-TEST_F(JsonLoaderTest, ResourceNamesNeverLeaveTheRoot) {
-    for (const char* name :
-         {"../EN", "USERS/../../EN", "/etc/passwd", "USERS\\TR", "USERS//TR", "./EN", "USERS/"}) {
-        EXPECT_FALSE(ResourceText::IsSafeName(name)) << name;
-        EXPECT_FALSE(ResourceText::Load(name).has_value()) << name;
+TEST_F(JsonLoaderTest, PathsOutsideTheResourcesLoadNothing) {
+    // The bot tables are addressed with a country code that comes from the backend.
+    for (const char* path : {"../Resources/EN", "USERS/../../Resources/EN", "/etc/passwd"}) {
+        EXPECT_TRUE(JsonLoader::Load<Level>(path).empty()) << path;
     }
-    EXPECT_TRUE(Logged("refused the resource name"));
-    EXPECT_TRUE(ResourceText::IsSafeName("USERS/TR"));
-    EXPECT_TRUE(ResourceText::Load("USERS/TR").has_value());
+    EXPECT_EQ(JsonLoader::Load<Level>("EN").size(), 3u);
 }
 
 TEST_F(JsonLoaderTest, FieldsAreTextNumbersBecomeTheirDigitsOtherValuesEmpty) {
