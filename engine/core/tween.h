@@ -87,13 +87,14 @@ public:
     void SetEase(Ease value, float overshootValue = kDefaultOvershoot);
     void SetEase(AnimationCurve value);
     void SetDelay(float seconds);
-    // count: repetitions in all (1 plays once); -1 repeats for ever. Inside a sequence -1 counts as 1.
+    // count: repetitions in all (1 plays once, 0 counts as 1); -1 repeats for ever, except inside a sequence.
     void SetLoops(int count, LoopType type = LoopType::Restart);
     // true: runs on unscaled (real) time, unaffected by the game's time scale.
     void SetUpdate(bool unscaled);
     // The end value is an offset from the start value.
     void SetRelative(bool value = true);
     // Reverses the tween: it goes from the end value to the current one, and jumps to the end value now.
+    // With SetRelative, call that first: the start is then the current value plus the end value.
     virtual void From() {}
     void SetId(std::string value);
     void SetTarget(std::weak_ptr<void> value);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <concepts>
 #include <numeric>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -12,6 +14,8 @@
 namespace {
 
 using Engine::Random;
+
+static_assert(std::uniform_random_bit_generator<Random>);
 
 std::vector<std::uint64_t> Draw(Random& random, int count) {
     std::vector<std::uint64_t> values;

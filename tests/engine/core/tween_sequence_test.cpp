@@ -77,6 +77,9 @@ TEST_F(SequenceTest, IntervalsAndWhereJoinsStart) {
         {"prepended interval",
          [](SequenceHandle& s, TweenHandle a, TweenHandle b) { s.Append(a).Join(b).PrependInterval(0.25f); },
          0.25f},
+        // A tween's own delay shifts it inside the timeline.
+        {"own delay",
+         [](SequenceHandle& s, TweenHandle a, TweenHandle b) { s.Append(a).Append(b.SetDelay(0.5f)); }, 1.5f},
         {"inserted later",
          [](SequenceHandle& s, TweenHandle a, TweenHandle b) { s.Insert(0.75f, b).Insert(0.0f, a); }, 0.75f},
     };
