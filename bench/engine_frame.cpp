@@ -1,6 +1,7 @@
 // One frame of the engine loop under a busy scene: 1,000 active objects with a per-frame component,
 // 1,000 components without per-frame work (they must cost nothing), 1,000 running routines (half waiting
-// on seconds, half yielding every frame) and 1,000 looping tweens on the tween hook.
+// on seconds, half yielding every frame) and 1,000 looping tweens on the default tween manager, which the
+// frame loop advances.
 
 #include <benchmark/benchmark.h>
 
@@ -52,7 +53,7 @@ void BM_EngineFrame(benchmark::State& state) {
             host.StartCoroutine(Sleeper(&values[static_cast<std::size_t>(i)], 0.05 + 0.001 * i));
         }
     }
-    Engine::TweenManager tweens;
+    Engine::TweenManager& tweens = Engine::Tweens::Default();
     for (int i = 0; i < kCount; ++i) {
         Engine::Object* target = objects[static_cast<std::size_t>(i)];
         tweens
@@ -60,9 +61,6 @@ void BM_EngineFrame(benchmark::State& state) {
                        [target](float y) { target->localPosition.y = y; }, 5.0f, 1.0f + 0.001f * i)
             .SetLoops(-1, Engine::LoopType::Yoyo);
     }
-    Engine::Runtime::AddHook(Engine::FramePhase::Tweens, [&tweens] {
-        tweens.Update(Engine::Time::DeltaTime(), Engine::Time::UnscaledDeltaTime());
-    });
     Engine::Runtime::Step(1.0f / 60.0f);  // first frame runs every Start
 
     for (auto _ : state) {
