@@ -7,16 +7,20 @@
 namespace Engine {
 
 namespace {
-std::array<std::string, LayerMask::kLayerCount>& Names() {
-    static std::array<std::string, LayerMask::kLayerCount> names = [] {
-        std::array<std::string, LayerMask::kLayerCount> n{};
-        n[0] = "Default";
-        n[1] = "TransparentFX";
-        n[2] = "Ignore Raycast";
-        n[4] = "Water";
-        n[5] = "UI";
-        return n;
-    }();
+using LayerNames = std::array<std::string, LayerMask::kLayerCount>;
+
+LayerNames BuiltInNames() {
+    LayerNames n{};
+    n[0] = "Default";
+    n[1] = "TransparentFX";
+    n[2] = "Ignore Raycast";
+    n[4] = "Water";
+    n[5] = "UI";
+    return n;
+}
+
+LayerNames& Names() {
+    static LayerNames names = BuiltInNames();
     return names;
 }
 }  // namespace
@@ -69,13 +73,7 @@ std::uint32_t LayerMask::GetMask(std::initializer_list<std::string_view> names) 
 }
 
 void LayerMask::ResetNames() {
-    auto& names = Names();
-    names.fill({});
-    names[0] = "Default";
-    names[1] = "TransparentFX";
-    names[2] = "Ignore Raycast";
-    names[4] = "Water";
-    names[5] = "UI";
+    Names() = BuiltInNames();
 }
 
 }  // namespace Engine
