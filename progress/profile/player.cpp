@@ -184,6 +184,12 @@ void Player::DeletePlayer() {
     Data::Delete(kSaveKey);
 }
 
+void Player::Unload() {
+    LiveState& state = State();
+    state.live = Player();
+    state.loaded = false;
+}
+
 // range-checked changes
 
 bool Player::AddChecked(int& field, int amount) {

@@ -107,6 +107,9 @@ public:
     static std::string GetString();
     // Forgets the live profile and removes "SaveData"; the next ins() starts a fresh profile.
     static void DeletePlayer();
+    // Forgets the live profile but keeps what is stored, so the next ins() loads it again as a
+    // new start of the app would.
+    static void Unload();
 
     // range-checked changes: refused (false, nothing saved) when the result leaves 0..2^31-1
     static bool AddStar(int amount);
