@@ -6,12 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/component.h"
 #include "gameplay/data/bot.h"
 #include "gameplay/data/random_range.h"
 
 // Holds the bot identities of the player's country and of mixed countries. Both lists are shared so
-// that a country without bots can use the very same list as the mixed one.
-class BotData {
+// that a country without bots can use the very same list as the mixed one. Empty until the social
+// client knows the country and calls LoadBotData.
+class BotData : public Engine::Component {
 public:
     using BotList = std::shared_ptr<const std::vector<Bot>>;
 

@@ -3,11 +3,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/component.h"
 #include "gameplay/data/letter_dto.h"
 
-// Holds the letters table for the whole run of the app.
-class LetterData {
+// Holds the letters table for the whole run of the app; fills itself when it starts.
+class LetterData : public Engine::Component {
 public:
+    void Start() override { LoadLetterData(); }
+
     static constexpr std::string_view kResourceName = "LETTERS";
 
     // What a letter without a row (or with a broken value) is worth.

@@ -3,11 +3,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/component.h"
 #include "gameplay/data/level.h"
 
-// Holds the levels table for the whole run of the app.
-class LevelData {
+// Holds the levels table for the whole run of the app; fills itself when it starts.
+class LevelData : public Engine::Component {
 public:
+    void Start() override { LoadLevels(); }
+
     static constexpr std::string_view kResourceName = "EN";
 
     // levelList = the rows of "EN", in file order (row i is level i + 1).

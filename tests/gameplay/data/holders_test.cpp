@@ -1,6 +1,10 @@
+#include <algorithm>
 #include <deque>
 
 #include "data_fixture.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/runtime.h"
 #include "gameplay/data/bot_data.h"
 #include "gameplay/data/letter_data.h"
 #include "gameplay/data/level_data.h"
@@ -135,6 +139,36 @@ TEST_F(HoldersTest, PickFromAnEmptyListIsAnErrorNotACrash) {
     const std::vector<Bot> one{{"solo", "", "", "female", "GB"}};
     ScriptedRandom outOfRange{{5}, {}};
     EXPECT_EQ(BotData::RandomItem(one, outOfRange.Source())->user_name, "solo");
+}
+
+TEST_F(HoldersTest, LevelAndLetterHoldersFillThemselvesOnTheirFirstFrame) {
+    Engine::Object& holders = Engine::Object::Create("holders");
+    LevelData& levels = holders.AddComponent<LevelData>();
+    LetterData& letters = holders.AddComponent<LetterData>();
+    EXPECT_TRUE(levels.levelList.empty());
+    Engine::Runtime::Step(1.0f / 60.0f);
+    EXPECT_EQ(levels.GetLevelCount(), 3);
+    EXPECT_EQ(letters.letterDTOList.size(), 4u);
+    Engine::Runtime::Reset();
+}
+
+TEST_F(HoldersTest, BotPicksReplayWithTheSameSeed) {
+    BotData data;
+    data.LoadBotData("TR");
+    const auto picks = [&] {
+        Engine::Random seeded(42);
+        Engine::Random::ScopedOverride use(seeded);
+        std::vector<std::string> names;
+        for (int i = 0; i < 50; ++i) {
+            names.push_back(data.PickBot()->user_name);
+        }
+        return names;
+    };
+    const auto first = picks();
+    EXPECT_EQ(first, picks());
+    // 50 draws of 0..100 reach both lists.
+    EXPECT_NE(std::count(first.begin(), first.end(), "emre42"), 0);
+    EXPECT_NE(std::count(first.begin(), first.end(), "emre42"), 50);
 }
 
 TEST(DefaultResources, ShippedTablesLoadFromTheDefaultRoot) {
