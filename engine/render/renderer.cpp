@@ -17,7 +17,7 @@ namespace Engine {
 
 namespace {
 
-// Per-instance data of the mesh pass; the outline mask pass reuses letterUv for the outline colour.
+// Per-instance data of the mesh pass; the outline passes carry the outline colour in letterUv.
 struct GpuInstance {
     glm::mat4 model;
     glm::vec4 letterUv;
@@ -40,11 +40,6 @@ struct GlMesh {
     GLsizei indexCount = 0;
 };
 
-struct GlTarget {
-    GLuint fbo = 0, texture = 0;
-    glm::ivec2 size{0};
-};
-
 struct GlTexture {
     GLuint id = 0;
     glm::ivec2 size{0};
@@ -53,35 +48,6 @@ struct GlTexture {
 // The share of the face the letter's tallest glyph takes; wide glyphs shrink to fit across.
 constexpr float kLetterHeightOnFace = 0.56f;
 constexpr float kLetterMaxWidthOnFace = 0.7f;
-
-void DestroyTarget(GlTarget& target) {
-    if (target.fbo != 0) {
-        glDeleteFramebuffers(1, &target.fbo);
-    }
-    if (target.texture != 0) {
-        glDeleteTextures(1, &target.texture);
-    }
-    target = {};
-}
-
-void EnsureTarget(GlTarget& target, glm::ivec2 size) {
-    if (target.fbo != 0 && target.size == size) {
-        return;
-    }
-    DestroyTarget(target);
-    target.size = size;
-    glGenTextures(1, &target.texture);
-    glBindTexture(GL_TEXTURE_2D, target.texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glGenFramebuffers(1, &target.fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
 
 GlMesh UploadMesh(const MeshData& data) {
     GlMesh mesh;
@@ -150,14 +116,12 @@ GLuint UploadTexture(const Image& image, bool mipmaps) {
 }  // namespace
 
 struct Renderer::Gpu {
-    GlProgram mesh, mask, dilate, particle, shadow, canvas;
+    GlProgram mesh, mask, outline, particle, shadow, canvas;
     GlMesh meshes[2];
     GLuint instanceBuffer = 0;
     GLuint quadVao = 0, quadVbo = 0;  // unit quad corners for particles and shadows
     GLuint particleBuffer = 0;
     GLuint canvasVao = 0, canvasVbo = 0, canvasIbo = 0;
-    GLuint emptyVao = 0;  // full-screen passes
-    GlTarget maskTarget, dilateTarget;
     std::vector<GlTexture> textures;  // index = TextureId; 0 = atlas
     // frame scratch, kept to avoid allocations
     std::vector<GpuInstance> instanceScratch;
@@ -200,7 +164,7 @@ RenderStatus Renderer::Init(const RendererConfig& config) {
     } programs[] = {
         {&gpu.mesh, "mesh", Shaders::kMeshVertex, Shaders::kMeshFragment},
         {&gpu.mask, "outline mask", Shaders::kMeshVertex, Shaders::kMaskFragment},
-        {&gpu.dilate, "outline dilate", Shaders::kFullscreenVertex, Shaders::kDilateFragment},
+        {&gpu.outline, "outline", Shaders::kOutlineVertex, Shaders::kOutlineFragment},
         {&gpu.particle, "particle", Shaders::kParticleVertex, Shaders::kParticleFragment},
         {&gpu.shadow, "shadow", Shaders::kShadowVertex, Shaders::kShadowFragment},
         {&gpu.canvas, "canvas", Shaders::kCanvasVertex, Shaders::kCanvasFragment},
@@ -257,7 +221,6 @@ RenderStatus Renderer::Init(const RendererConfig& config) {
     glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(offsetof(Vertex2D, fill)));
     glBindVertexArray(0);
-    glGenVertexArrays(1, &gpu.emptyVao);
 
     gpu.textures.push_back(
         {UploadTexture(atlas_.GetImage(), false), {atlas_.GetImage().width, atlas_.GetImage().height}});
@@ -277,7 +240,7 @@ void Renderer::Shutdown() {
         Gpu& gpu = *gpu_;
         gpu.mesh.Destroy();
         gpu.mask.Destroy();
-        gpu.dilate.Destroy();
+        gpu.outline.Destroy();
         gpu.particle.Destroy();
         gpu.shadow.Destroy();
         gpu.canvas.Destroy();
@@ -290,9 +253,6 @@ void Renderer::Shutdown() {
         glDeleteBuffers(1, &gpu.canvasVbo);
         glDeleteBuffers(1, &gpu.canvasIbo);
         glDeleteVertexArrays(1, &gpu.canvasVao);
-        glDeleteVertexArrays(1, &gpu.emptyVao);
-        DestroyTarget(gpu.maskTarget);
-        DestroyTarget(gpu.dilateTarget);
         for (const GlTexture& texture : gpu.textures) {
             if (texture.id != 0) {
                 glDeleteTextures(1, &texture.id);
@@ -512,8 +472,8 @@ RenderStatus Renderer::LoadTexture(const std::filesystem::path& path, TextureId*
 
 TextureId Renderer::CreateTexture(const Image& image) {
     if (!gpu_) {
-        // Headless: hand out ids so callers behave the same; nothing is uploaded.
-        return nextCanvasId_++ + 1000000u;
+        // Headless: hand out distinct ids so callers behave the same; nothing is uploaded.
+        return nextHeadlessTexture_++;
     }
     if (image.Empty()) {
         Logger::Warning("render: an empty image cannot become a texture");
@@ -754,69 +714,56 @@ void Renderer::DrawOutlines() {
     if (gpu.instanceScratch.empty()) {
         return;
     }
-    const glm::ivec2 drawable = DrawableSize();
-    EnsureTarget(gpu.maskTarget, drawable);
-    EnsureTarget(gpu.dilateTarget, drawable);
-
-    // 1. the outlined shapes, flat, into the mask
-    glBindFramebuffer(GL_FRAMEBUFFER, gpu.maskTarget.fbo);
-    glViewport(0, 0, drawable.x, drawable.y);
-    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gpu.instanceScratch.size() * sizeof(GpuInstance)),
                  gpu.instanceScratch.data(), GL_STREAM_DRAW);
-    gpu.mask.Use();
-    glUniformMatrix4fv(gpu.mask.Uniform("u_viewProj"), 1, GL_FALSE,
-                       glm::value_ptr(camera_.ViewProjectionMatrix()));
-    size_t first = 0;
-    for (int mesh = 0; mesh < 2; ++mesh) {
-        if (perMesh[mesh] == 0) {
-            continue;
+    const glm::mat4 viewProj = camera_.ViewProjectionMatrix();
+    auto drawOutlined = [&](bool ring) {
+        size_t first = 0;
+        for (int mesh = 0; mesh < 2; ++mesh) {
+            if (perMesh[mesh] == 0) {
+                continue;
+            }
+            if (ring) {
+                glUniform1i(gpu.outline.Uniform("u_extrudeByPosition"), mesh == 1 ? 1 : 0);
+            }
+            glBindVertexArray(gpu.meshes[mesh].vao);
+            glBindBuffer(GL_ARRAY_BUFFER, gpu.instanceBuffer);
+            PointInstanceAttributes(3, 6, sizeof(GpuInstance), first * sizeof(GpuInstance));
+            glDrawElementsInstanced(GL_TRIANGLES, gpu.meshes[mesh].indexCount, GL_UNSIGNED_INT, nullptr,
+                                    static_cast<GLsizei>(perMesh[mesh]));
+            ++stats_.drawCalls;
+            stats_.triangles +=
+                static_cast<std::int64_t>(gpu.meshTriangles[mesh]) * static_cast<std::int64_t>(perMesh[mesh]);
+            first += perMesh[mesh];
         }
-        glBindVertexArray(gpu.meshes[mesh].vao);
-        glBindBuffer(GL_ARRAY_BUFFER, gpu.instanceBuffer);
-        PointInstanceAttributes(3, 6, sizeof(GpuInstance), first * sizeof(GpuInstance));
-        glDrawElementsInstanced(GL_TRIANGLES, gpu.meshes[mesh].indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(perMesh[mesh]));
-        ++stats_.drawCalls;
-        stats_.triangles +=
-            static_cast<std::int64_t>(gpu.meshTriangles[mesh]) * static_cast<std::int64_t>(perMesh[mesh]);
-        first += perMesh[mesh];
-    }
+    };
 
-    // 2. dilate across, then down while laying the ring over the scene
-    const int radius = static_cast<int>(static_cast<float>(outlineDilation_) * window_.PixelScale() + 0.5f);
-    glBindVertexArray(gpu.emptyVao);
-    gpu.dilate.Use();
-    glUniform1i(gpu.dilate.Uniform("u_source"), 0);
-    glUniform1i(gpu.dilate.Uniform("u_mask"), 1);
-    glUniform1i(gpu.dilate.Uniform("u_radius"), radius);
+    // 1. the outlined shapes into the stencil, whole even where other cubes cover them
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    gpu.mask.Use();
+    glUniformMatrix4fv(gpu.mask.Uniform("u_viewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    drawOutlined(false);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, gpu.dilateTarget.fbo);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, gpu.maskTarget.texture);
-    glUniform2f(gpu.dilate.Uniform("u_step"), 1.0f / static_cast<float>(drawable.x), 0.0f);
-    glUniform1i(gpu.dilate.Uniform("u_composite"), 0);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++stats_.drawCalls;
-    stats_.triangles += 1;
-
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, gpu.maskTarget.texture);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, gpu.dilateTarget.texture);
-    glUniform2f(gpu.dilate.Uniform("u_step"), 0.0f, 1.0f / static_cast<float>(drawable.y));
-    glUniform1i(gpu.dilate.Uniform("u_composite"), 1);
+    // 2. the grown shapes outside the stencil: the ring
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++stats_.drawCalls;
-    stats_.triangles += 1;
+    const glm::vec2 drawable{DrawableSize()};
+    gpu.outline.Use();
+    glUniformMatrix4fv(gpu.outline.Uniform("u_viewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform2f(gpu.outline.Uniform("u_viewport"), drawable.x, drawable.y);
+    glUniform1f(gpu.outline.Uniform("u_pixels"), static_cast<float>(outlineDilation_) * window_.PixelScale());
+    drawOutlined(true);
+    glDisable(GL_STENCIL_TEST);
     glBindVertexArray(0);
 }
 

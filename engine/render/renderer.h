@@ -179,6 +179,7 @@ private:
     Canvas2D screenCanvas_;
     std::vector<WorldCanvas> worldCanvases_;
     WorldCanvasId nextCanvasId_ = 1;
+    TextureId nextHeadlessTexture_ = 1;
     FrameStats stats_;
     FrameStats lastStats_;
 };

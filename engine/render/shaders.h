@@ -69,42 +69,46 @@ void main() {
 }
 )";
 
+// Marks a shape in the stencil only; colour writes are off.
 inline constexpr const char* kMaskFragment = R"(
-flat in vec4 v_letterUv;
 out vec4 o_colour;
-void main() { o_colour = vec4(v_letterUv.rgb, 1.0); }
+void main() { o_colour = vec4(1.0); }
 )";
 
-// A triangle that covers the screen, from gl_VertexID alone.
-inline constexpr const char* kFullscreenVertex = R"(
-out vec2 v_uv;
+// Outline ring: the shape pushed outwards on the screen by a fixed number of pixels along its
+// projected normals (or its corner directions, for flat boxes); the stencil keeps the shape itself clear.
+inline constexpr const char* kOutlineVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 3) in vec4 i_model0;
+layout(location = 4) in vec4 i_model1;
+layout(location = 5) in vec4 i_model2;
+layout(location = 6) in vec4 i_model3;
+layout(location = 7) in vec4 i_colour;
+uniform mat4 u_viewProj;
+uniform vec2 u_viewport;
+uniform float u_pixels;
+uniform int u_extrudeByPosition;
+flat out vec4 v_colour;
 void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    v_uv = p;
-    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+    mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
+    vec4 world = model * vec4(a_position, 1.0);
+    vec4 clip = u_viewProj * world;
+    vec3 direction = normalize(mat3(model) * (u_extrudeByPosition == 1 ? a_position : a_normal));
+    vec4 ahead = u_viewProj * vec4(world.xyz + direction * 0.01, 1.0);
+    vec2 screen = (ahead.xy / ahead.w - clip.xy / clip.w) * u_viewport;
+    if (dot(screen, screen) > 1e-12) {
+        clip.xy += normalize(screen) * u_pixels * 2.0 / u_viewport * clip.w;
+    }
+    v_colour = i_colour;
+    gl_Position = clip;
 }
 )";
 
-inline constexpr const char* kDilateFragment = R"(
-in vec2 v_uv;
-uniform sampler2D u_source;
-uniform sampler2D u_mask;
-uniform vec2 u_step;
-uniform int u_radius;
-uniform int u_composite;
+inline constexpr const char* kOutlineFragment = R"(
+flat in vec4 v_colour;
 out vec4 o_colour;
-void main() {
-    vec4 best = vec4(0.0);
-    for (int i = -u_radius; i <= u_radius; ++i) {
-        best = max(best, texture(u_source, v_uv + u_step * float(i)));
-    }
-    if (u_composite == 1) {
-        float inside = texture(u_mask, v_uv).a;
-        o_colour = vec4(best.rgb, best.a * (1.0 - inside));
-    } else {
-        o_colour = best;
-    }
-}
+void main() { o_colour = v_colour; }
 )";
 
 inline constexpr const char* kParticleVertex = R"(
