@@ -20,8 +20,9 @@ namespace {
 constexpr int kMaxNesting = 16;  // nested templates deeper than this are taken for a cycle
 
 std::map<std::string, std::shared_ptr<LoadedTemplate>, std::less<>>& Cache() {
-    static std::map<std::string, std::shared_ptr<LoadedTemplate>, std::less<>> cache;
-    return cache;
+    // Never destroyed, so handles released during exit still find it.
+    static auto* cache = new std::map<std::string, std::shared_ptr<LoadedTemplate>, std::less<>>();
+    return *cache;
 }
 
 // Reads and parses the template file into the entry, then runs its callbacks.

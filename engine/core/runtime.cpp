@@ -15,8 +15,10 @@
 namespace Engine {
 
 RuntimeState& RuntimeState::Get() {
-    static RuntimeState state;
-    return state;
+    // Never destroyed: at exit, statics of other files (template cache, logger) may already be gone, so
+    // component destructors must not run then. The app calls Runtime::Reset at shutdown instead.
+    static RuntimeState* state = new RuntimeState;
+    return *state;
 }
 
 void RuntimeState::Register(Component& component) {

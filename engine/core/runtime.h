@@ -48,7 +48,8 @@ public:
 
     // Kills the default tweens, destroys every object (persistent ones too, with OnDisable/OnDestroy),
     // stops all routines and delayed calls, and resets time, hooks, registered scenes, layers and application
-    // state. For tests and shutdown.
+    // state. For tests, and for shutdown: call it before main returns so OnDestroy runs (nothing is torn
+    // down at exit).
     static void Reset();
 };
 
