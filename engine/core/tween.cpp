@@ -126,6 +126,10 @@ void Tween::Restart() {
     if (killed || parent != nullptr) {
         return;
     }
+    if (!TargetAlive()) {
+        KillNow(true);
+        return;
+    }
     delayElapsed = 0.0f;
     playing = true;
     if (started) {
@@ -139,6 +143,11 @@ void Tween::Restart() {
 
 void Tween::Complete() {
     if (killed || parent != nullptr) {
+        return;
+    }
+    // Jumping to the end of a dead target's tween would write to it.
+    if (!TargetAlive()) {
+        KillNow(true);
         return;
     }
     if (!complete) {

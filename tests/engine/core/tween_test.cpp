@@ -244,6 +244,20 @@ TEST_F(TweenTest, ADeadTargetEndsTheTweenQuietly) {
     EXPECT_TRUE(log.empty());
     EXPECT_FALSE(tween.IsActive());
 
+    // Completing or restarting a tween whose target has just died writes nothing either.
+    for (bool complete : {true, false}) {
+        auto owner = std::make_shared<int>(0);
+        TweenHandle endless =
+            Value(5.0f, 1.0f).SetLoops(-1).SetTarget(owner).OnKill([this] { log.push_back("kill"); });
+        Run(0.25f);
+        const int setsNow = sets;
+        owner.reset();
+        complete ? endless.Complete() : endless.Restart();
+        EXPECT_EQ(sets, setsNow);
+        EXPECT_FALSE(endless.IsActive());
+        EXPECT_TRUE(log.empty());
+    }
+
     // The same through a liveness predicate, even while the tween still waits for its delay.
     bool alive = true;
     int calls = 0;
