@@ -7,6 +7,7 @@
 #include <unicode/locid.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/asset_root.h"
 #include "engine/core/logger.h"
 #include "engine/localization/text_case.h"
 
@@ -27,6 +28,15 @@ icu::Locale ParseLocale(std::string_view localeName) {
 Localization& Localization::Main() {
     static Localization instance;
     return instance;
+}
+
+LocalizationStatus Localization::Start() {
+    SetLanguageFromEnvironment();
+    const auto path = AssetRoot::Resolve(kTermTablePath);
+    if (!path) {
+        return {false, std::string(kTermTablePath) + ": refused by the asset root"};
+    }
+    return LoadTermsFile(*path);
 }
 
 LocalizationStatus Localization::LoadTerms(std::string_view jsonText, std::string_view sourceName) {

@@ -23,8 +23,15 @@ class Localization {
 public:
     static constexpr std::string_view kFallbackLanguage = "en";
 
+    // Where the game's term table lives, under the asset root.
+    static constexpr std::string_view kTermTablePath = "Localization/terms.json";
+
     // The instance the game uses.
     static Localization& Main();
+
+    // At start: the term table from the asset root and the language from the environment. A stored
+    // language setting, when the game has one, is applied afterwards with SetLanguage.
+    LocalizationStatus Start();
 
     // terms
     // Replaces the table. A bad table leaves the previous one in place.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unicode/locid.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/logger.h"
@@ -117,11 +118,24 @@ TEST(LocalizationLanguage, FormatReplacesNumberedPlaceholdersOnce) {
     EXPECT_EQ(Localization::Format("{2} {x} {", {"a"}), "{2} {x} {");
 }
 
+TEST(LocalizationLanguage, DeviceRegionFollowsTheDefaultLocale) {
+    const icu::Locale saved = icu::Locale::getDefault();
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale::setDefault(icu::Locale("tr_TR"), status);
+    EXPECT_EQ(Localization::DeviceRegionCode(), "TR");
+    icu::Locale::setDefault(icu::Locale("en_US_POSIX"), status);
+    EXPECT_EQ(Localization::DeviceRegionCode(), "");
+    icu::Locale::setDefault(icu::Locale("de"), status);
+    EXPECT_EQ(Localization::DeviceRegionCode(), "");
+    icu::Locale::setDefault(saved, status);
+    ASSERT_TRUE(U_SUCCESS(status));
+}
+
 TEST(LocalizationShipped, TermTableHasEnglishAndTurkishForEveryTerm) {
     const std::filesystem::path path =
         std::filesystem::path(WR_SOURCE_DIR) / "assets/Localization/terms.json";
     Localization terms;
-    ASSERT_TRUE(terms.LoadTermsFile(path).isSuccess);
+    ASSERT_TRUE(terms.Start().isSuccess);  // the default asset root is the source tree's assets/
     for (const char* term : {"Word",          "Word0",         "Clue",
                              "Level",         "Full",          "NewPlayer",
                              "Win0Streak",    "Newbie",        "CriticalEndings",
