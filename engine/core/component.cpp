@@ -76,11 +76,10 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
 void Component::StopCoroutine(RoutineHandle handle) {
     auto& state = RuntimeState::Get();
     const auto it = state.tasksById.find(handle.id);
-    if (it == state.tasksById.end() || it->second->owner != this || it->second->stopped) {
+    if (it == state.tasksById.end() || it->second->owner != this) {
         return;
     }
-    it->second->stopped = true;
-    --routineCount;
+    RuntimeState::EndTask(*it->second, false);
 }
 
 void Component::StopAllCoroutines() {

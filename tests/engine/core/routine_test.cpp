@@ -163,6 +163,16 @@ TEST_F(RoutineTest, StoppingFreesFramesIncludingNestedOnes) {
     EXPECT_TRUE(handle.IsRunning());
     Engine::Runtime::Reset();
     EXPECT_EQ(live, 0) << "a reset frees every frame";
+
+    // Stopping a routine that already finished must not upset the owner's bookkeeping.
+    Engine::Object& object = Engine::Object::Create("o");
+    Host& owner = object.AddComponent<Host>();
+    const auto finished = owner.StartCoroutine([]() -> Engine::Routine { co_return; }());
+    owner.StopCoroutine(finished);
+    owner.StopCoroutine(finished);
+    const auto running = owner.StartCoroutine(forever(&live));
+    object.SetActive(false);
+    EXPECT_FALSE(running.IsRunning()) << "deactivation still stops the remaining routine";
 }
 
 TEST_F(RoutineTest, RefusedOnInactiveObjectAndErrorsEndOnlyThatRoutine) {
