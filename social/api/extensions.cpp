@@ -26,6 +26,14 @@ std::string_view TrimSpaces(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
+// `"value" reason`; built by appending (gcc 12 misreports operator+ chains under -O2 as overlapping copies).
+std::string Problem(std::string_view value, std::string_view reason) {
+    std::string text;
+    text.reserve(value.size() + reason.size() + 3);
+    text.append("\"").append(value).append("\" ").append(reason);
+    return text;
+}
+
 // Compiled once; ICU patterns are immutable and may be shared by matchers.
 const icu::RegexPattern* EmailPattern() {
     static std::unique_ptr<icu::RegexPattern> pattern;
@@ -50,16 +58,16 @@ Checked<std::int32_t> Extensions::ToInt(std::string_view value) {
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
         if (!text.empty() && text.front() == '-') {
-            return {std::nullopt, "\"" + std::string(value) + "\" is not a whole number"};
+            return {std::nullopt, Problem(value, "is not a whole number")};
         }
     }
     std::int32_t number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (text.empty() || error == std::errc::invalid_argument || end != text.data() + text.size()) {
-        return {std::nullopt, "\"" + std::string(value) + "\" is not a whole number"};
+        return {std::nullopt, Problem(value, "is not a whole number")};
     }
     if (error == std::errc::result_out_of_range) {
-        return {std::nullopt, "\"" + std::string(value) + "\" is outside the 32-bit integer range"};
+        return {std::nullopt, Problem(value, "is outside the 32-bit integer range")};
     }
     return {number, {}};
 }
@@ -75,7 +83,7 @@ Checked<bool> Extensions::ToBool(std::string_view value) {
     if (lower == "false") {
         return {false, {}};
     }
-    return {std::nullopt, "\"" + std::string(value) + "\" is neither true nor false"};
+    return {std::nullopt, Problem(value, "is neither true nor false")};
 }
 
 bool Extensions::ValidateEmail(std::string_view email) {

@@ -197,12 +197,17 @@ void Settings::Apply(const nlohmann::json& document, bool allowSecrets, std::str
     caFile = ca;
 }
 
-std::optional<Settings> Settings::Load() {
+const Settings* Settings::Current() {
     auto& kept = Kept();
     if (!kept) {
         kept = Build();
     }
-    return *kept;
+    return *kept ? &**kept : nullptr;
+}
+
+std::optional<Settings> Settings::Load() {
+    const Settings* current = Current();
+    return current != nullptr ? std::optional<Settings>(*current) : std::nullopt;
 }
 
 void Settings::Invalidate() {

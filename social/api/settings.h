@@ -27,6 +27,8 @@ public:
     // The current configuration, or nothing when the resource is missing or unreadable. Built once and
     // kept until a source changes (the setters below, or Invalidate), so a request pays no file reads.
     static std::optional<Settings> Load();
+    // The kept configuration itself (null when missing); valid until the next Invalidate or setter.
+    static const Settings* Current();
     // Forgets the kept configuration; the next Load reads every source again.
     static void Invalidate();
 

@@ -122,7 +122,8 @@ bool ReadsAsTrue(const nlohmann::json& status) {
 
 std::string SocialBase::CreateUrl(std::string_view apiRequest, HTTPMethod method, bool addAccessToken,
                                   bool addGameCode, Values* values) {
-    const std::optional<Settings> settings = Settings::Load();
+    // Held by Settings until a source changes; nothing here changes one.
+    const Settings* settings = Settings::Current();
     vemraUrl = settings ? settings->ServerURL() : std::string();
     if (settings && !settings->UseHttps()) {
         if (const auto at = apiUrl.find("https"); at != std::string::npos) {
@@ -198,6 +199,7 @@ std::string SocialBase::CreateUrl(std::string_view apiRequest, HTTPMethod method
 
 Engine::HttpRequest SocialBase::BuildRequest(const SocialCall& call) {
     Engine::HttpRequest request;
+    request.url.reserve(768);
     request.timeout = call.timeout;
     if (call.method == HTTPMethod::GET) {
         request.method = Engine::HttpMethod::Get;
@@ -221,7 +223,7 @@ Engine::HttpRequest SocialBase::BuildRequest(const SocialCall& call) {
         request.url = CreateUrl(call.apiRequest, call.method, call.addAccessToken, call.addGameCode, &values);
         request.form = std::move(values);
     }
-    if (const auto settings = Settings::Load()) {
+    if (const Settings* settings = Settings::Current()) {
         request.caFile = settings->CaFile();
     }
     return request;

@@ -1,13 +1,20 @@
 #include "social/protocol/percent_encoding.h"
 
+#include <array>
+
 namespace Vemra::SocialApi::Protocol {
 
 namespace {
 
-bool IsUnreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '.' || c == '_' || c == '~';
-}
+// Byte → kept as is (RFC 3986 unreserved), as a table so the hot loop does one lookup per byte.
+constexpr std::array<bool, 256> kUnreserved = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        table[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                   c == '.' || c == '_' || c == '~';
+    }
+    return table;
+}();
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') {
@@ -26,14 +33,21 @@ int HexValue(char c) {
 
 void AppendPercentEncoded(std::string& out, std::string_view text) {
     static constexpr char digits[] = "0123456789ABCDEF";
+    std::size_t extra = 0;
+    for (char ch : text) {
+        extra += kUnreserved[static_cast<unsigned char>(ch)] ? 0 : 2;
+    }
+    const std::size_t start = out.size();
+    out.resize(start + text.size() + extra);
+    char* write = out.data() + start;
     for (char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
-        if (IsUnreserved(c)) {
-            out.push_back(ch);
+        if (kUnreserved[c]) {
+            *write++ = ch;
         } else {
-            out.push_back('%');
-            out.push_back(digits[c >> 4]);
-            out.push_back(digits[c & 0x0F]);
+            *write++ = '%';
+            *write++ = digits[c >> 4];
+            *write++ = digits[c & 0x0F];
         }
     }
 }

@@ -49,11 +49,7 @@ std::string BuildSignatureBase(std::string_view method, std::string_view apiVers
 }
 
 std::string Sign(std::string_view base, std::string_view secret) {
-    std::string text;
-    text.reserve(base.size() + secret.size() + 2);
-    text.append(base).push_back('\n');
-    text.append(secret).push_back('\n');
-    return Sha1Hex(text);
+    return Sha1Hex({base, "\n", secret, "\n"});
 }
 
 bool SignaturesEqual(std::string_view expected, std::string_view received) {
