@@ -173,6 +173,8 @@ TEST_F(RoutineTest, StoppingFreesFramesIncludingNestedOnes) {
     const auto running = owner.StartCoroutine(forever(&live));
     object.SetActive(false);
     EXPECT_FALSE(running.IsRunning()) << "deactivation still stops the remaining routine";
+    Engine::Runtime::Reset();  // frees the frames while `live` still exists
+    EXPECT_EQ(live, 0);
 }
 
 TEST_F(RoutineTest, RefusedOnInactiveObjectAndErrorsEndOnlyThatRoutine) {
