@@ -79,9 +79,9 @@ void Tween::SetId(std::string value) {
     id = std::move(value);
 }
 
-void Tween::SetTarget(std::weak_ptr<void> value) {
-    targetAddress = value.lock().get();
-    target = std::move(value);
+void Tween::SetTarget(std::weak_ptr<const void> lifeToken, const void* object) {
+    targetAddress = object != nullptr ? object : lifeToken.lock().get();
+    target = std::move(lifeToken);
     hasTarget = true;
 }
 

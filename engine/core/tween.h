@@ -42,10 +42,10 @@ enum class RotateMode {
 // Start values are read from the getter when the tween starts (after its delay; for a tween inside a
 // sequence, when the sequence reaches it), so a tween created now animates from wherever the value is then.
 //
-// Target liveness: a tween may carry a target (a weak pointer the object model hands out for its objects)
-// or an `alive` predicate. Once either reads dead the tween ends quietly: no setter, no callbacks, no OnKill.
-// The object model plugs in with handle.SetTarget(objectWeakPtr) (or SetAlive for anything else), and can
-// end all of an object's tweens at once with TweenManager::KillTarget(object pointer).
+// Target liveness: a tween may carry a target (the weak life token of what it animates) or an `alive`
+// predicate. Once either reads dead the tween ends quietly: no setter, no callbacks, no OnKill. The object
+// model plugs in with handle.SetTarget(object.LifeToken(), &object) (or SetAlive for anything else), and ends
+// all of an object's tweens at once with TweenManager::KillTarget(&object).
 //
 // Callback order at the end of a repetition: OnUpdate, OnStepComplete, then (at the last one) OnComplete and,
 // when auto-kill is on (the default), OnKill. Callbacks may create, kill or complete tweens.
@@ -97,7 +97,8 @@ public:
     // With SetRelative, call that first: the start is then the current value plus the end value.
     virtual void From() {}
     void SetId(std::string value);
-    void SetTarget(std::weak_ptr<void> value);
+    // lifeToken decides liveness; `object` names the target for KillTarget (the token's own address if null).
+    void SetTarget(std::weak_ptr<const void> lifeToken, const void* object = nullptr);
     void SetAlive(std::function<bool()> value);
     // false keeps a completed tween in its manager, paused at its end, to be restarted later.
     void SetAutoKill(bool value);
@@ -206,7 +207,7 @@ private:
     // read only when set
     std::shared_ptr<const AnimationCurve> curve;
     std::string id;
-    std::weak_ptr<void> target;
+    std::weak_ptr<const void> target;
     const void* targetAddress = nullptr;
     std::function<bool()> alive;
     Callback onStart, onUpdate, onStepComplete, onComplete, onKill;

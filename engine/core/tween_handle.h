@@ -40,7 +40,7 @@ public:
     template <class T>
     TweenHandle& From(T value);
     TweenHandle& SetId(std::string id);
-    TweenHandle& SetTarget(std::weak_ptr<void> target);
+    TweenHandle& SetTarget(std::weak_ptr<const void> lifeToken, const void* object = nullptr);
     TweenHandle& SetAlive(std::function<bool()> alive);
     TweenHandle& SetAutoKill(bool autoKill);
     TweenHandle& OnStart(Tween::Callback callback);

@@ -6,6 +6,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/ref.h"
 #include "engine/core/tweens.h"
 
 namespace {
@@ -268,6 +269,27 @@ TEST_F(TweenTest, ADeadTargetEndsTheTweenQuietly) {
     Run(0.25f);
     EXPECT_FALSE(waiting.IsActive());
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(TweenTest, EngineObjectsPlugInThroughTheirLifeToken) {
+    struct Thing : Tracked {};
+    auto thing = std::make_unique<Thing>();
+    auto other = std::make_unique<Thing>();
+    TweenHandle a = Value(1.0f, 1.0f).SetTarget(thing->LifeToken(), thing.get());
+    TweenHandle b = Value(1.0f, 1.0f).SetTarget(thing->LifeToken(), thing.get());
+    TweenHandle c = Value(1.0f, 1.0f).SetTarget(other->LifeToken(), other.get()).OnKill([this] {
+        log.push_back("kill");
+    });
+    EXPECT_EQ(manager.KillTarget(thing.get()), 2);
+    EXPECT_FALSE(a.IsActive());
+    EXPECT_FALSE(b.IsActive());
+    Run(0.25f);
+    const int setsBefore = sets;
+    other.reset();  // destroyed by the object model
+    Run(0.25f);
+    EXPECT_EQ(sets, setsBefore);
+    EXPECT_FALSE(c.IsActive());
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(TweenTest, KillingByIdAndByTarget) {
