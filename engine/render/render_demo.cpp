@@ -26,6 +26,9 @@ glm::vec4 Hex(unsigned rgb, float alpha = 1.0f) {
             static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
 }
 
+constexpr int kWordBarSlots = 6;
+const glm::vec3 kWordBarOrigin{-3.65f, 2.6f, 3.9f};
+
 }  // namespace
 
 void RenderDemoScene::Build(Renderer& renderer, std::uint32_t seed) {
@@ -87,7 +90,18 @@ void RenderDemoScene::Build(Renderer& renderer, std::uint32_t seed) {
     renderer.SetOutline(cubes_[12], true, Hex(0xFFFFFF));
     renderer.SetOutline(cubes_[40], true, Hex(0xFFF27A));
 
+    // The letters already placed sit in the word bar in the neutral look.
     wordBar_ = renderer.CreateWorldCanvas();
+    const MaterialId neutral = renderer.FindMaterial("default");
+    const char32_t placed[] = {U'K', U'E', U'L', U'İ'};
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec3 centre = kWordBarOrigin + glm::vec3((65.0f + i * 120.0f) / 100.0f, 0.47f, 0.75f);
+        const InstanceId cube = renderer.CreateInstance(MeshKind::RoundedCube, neutral);
+        renderer.SetTransform(cube, glm::scale(glm::translate(glm::mat4(1.0f), centre), glm::vec3(0.92f)));
+        renderer.SetLetter(cube, placed[i]);
+        renderer.SetCastsShadow(cube, false);
+        placed_.push_back(cube);
+    }
 }
 
 void RenderDemoScene::Frame(Renderer& renderer, float dt) {
@@ -105,6 +119,16 @@ void RenderDemoScene::Frame(Renderer& renderer, float dt) {
         burst.count = 28;
         renderer.Particles().Burst(burst);
     }
+    // The sweep that clears a finished word runs along the bar now and then.
+    nextSweep_ -= dt;
+    if (nextSweep_ <= 0.0f) {
+        nextSweep_ = 2.5f;
+        SweepDesc sweep;
+        sweep.from = kWordBarOrigin + glm::vec3(0.0f, 0.8f, 0.75f);
+        sweep.to = sweep.from + glm::vec3(kWordBarSlots * 1.2f, 0.0f, 0.0f);
+        sweep.duration = 0.45f;
+        renderer.Particles().Sweep(sweep);
+    }
     renderer.Particles().Update(dt);
     DrawWordBar(renderer);
     DrawPanel(renderer);
@@ -115,18 +139,18 @@ void RenderDemoScene::DrawWordBar(Renderer& renderer) {
     if (canvas == nullptr) {
         return;
     }
-    // 100 canvas units per world unit, lying flat just above the pile near the bottom of the view;
-    // canvas y runs towards the camera's bottom edge (+z).
-    canvas->transform = glm::scale(glm::rotate(glm::translate(glm::mat4(1.0f), {-4.6f, 2.6f, 4.35f}),
+    // 100 canvas units per world unit, lying flat above the pile near the bottom of the view; canvas
+    // y runs towards the player (+z), so it reads like the screen.
+    canvas->transform = glm::scale(glm::rotate(glm::translate(glm::mat4(1.0f), kWordBarOrigin),
                                                glm::radians(-90.0f), {1.0f, 0.0f, 0.0f}),
                                    {0.01f, -0.01f, 0.01f});
     canvas->pixelScale = 0.55f;
-    // The canvas maps y up, so the bar's rows run from its bottom edge.
-    const Rect bar{0.0f, 0.0f, 920.0f, 150.0f};
-    canvas->DrawSoftShadow({bar.x + 6, bar.y - 8, bar.width, bar.height}, Hex(0x2A1F4D, 0.35f), 40.0f, 18.0f);
-    canvas->DrawGradient(bar, Hex(0x6E5BD0), Hex(0x8F7BEA), 40.0f);
-    for (int i = 0; i < 6; ++i) {
-        const Rect slot{28.0f + i * 148.0f, 22.0f, 124.0f, 106.0f};
+    const Rect bar{0.0f, 0.0f, kWordBarSlots * 120.0f + 10.0f, 150.0f};
+    canvas->DrawSoftShadow({bar.x + 6, bar.y + 10, bar.width, bar.height}, Hex(0x2A1F4D, 0.35f), 36.0f,
+                           18.0f);
+    canvas->DrawGradient(bar, Hex(0x8F7BEA), Hex(0x6E5BD0), 36.0f);
+    for (int i = 0; i < kWordBarSlots; ++i) {
+        const Rect slot{10.0f + i * 120.0f, 20.0f, 110.0f, 110.0f};
         canvas->DrawRect(slot, Hex(0xFFFFFF, 0.22f), 22.0f);
     }
 }

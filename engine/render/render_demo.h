@@ -28,11 +28,13 @@ private:
     void DrawWordBar(Renderer& renderer);
 
     std::vector<InstanceId> cubes_;
+    std::vector<InstanceId> placed_;
     std::vector<glm::vec3> positions_;
     InstanceId floor_;
     WorldCanvasId wordBar_ = 0;
     float time_ = 0.0f;
     float nextBurst_ = 0.3f;
+    float nextSweep_ = 0.25f;
     std::uint32_t seed_ = 0;
 };
 

@@ -126,7 +126,7 @@ TEST_F(RendererTest, NinetyCubeSceneWithPanelStaysWithinTwentyDrawCalls) {
         EXPECT_LE(stats.drawCalls, 20) << "frame " << frame;
     }
     const FrameStats& stats = renderer_.LastFrameStats();
-    EXPECT_EQ(stats.instances, RenderDemoScene::kCubeCount + 1);  // and the floor
+    EXPECT_EQ(stats.instances, RenderDemoScene::kCubeCount + 5);  // the floor and four placed letters
     EXPECT_GT(stats.particles, 0);
     EXPECT_GT(stats.quads2d, 20);
     EXPECT_GT(stats.triangles, 90 * 500);
