@@ -59,6 +59,19 @@ std::string Text(const Json& row, const char* key, int rowNumber, Reporter& repo
     return found->get<std::string>();
 }
 
+// A misspelt key would be ignored by the game and leave its field empty, so every key must be known.
+void CheckKeys(const Json& row, std::initializer_list<const char*> known, int rowNumber, Reporter& report) {
+    for (const auto& [key, value] : row.items()) {
+        bool found = false;
+        for (const char* name : known) {
+            found = found || key == name;
+        }
+        if (!found) {
+            report.Row(rowNumber, key, "is not a field of this table; the game ignores it");
+        }
+    }
+}
+
 bool ParseInt(const std::string& text, int& value) {
     if (text.empty()) {
         return false;
@@ -139,6 +152,7 @@ std::vector<TableProblem> TableValidator::ValidateLetters(std::string_view file,
             report.Row(number, "", "must be an object");
             continue;
         }
+        CheckKeys(row, {"Letter", "Score", "Star"}, number, report);
         const std::string letter = Text(row, "Letter", number, report);
         const auto characters = Engine::TextCase::Characters(letter);
         if (characters.size() != 1) {
@@ -199,6 +213,7 @@ std::vector<TableProblem> TableValidator::ValidateLevels(std::string_view file, 
             report.Row(number, "", "must be an object");
             continue;
         }
+        CheckKeys(row, {"Id", "Word1", "Word2", "Word3", "Duration"}, number, report);
         const std::string id = Text(row, "Id", number, report);
         int idValue = 0;
         if (!ParseInt(id, idValue)) {
@@ -291,6 +306,7 @@ std::vector<TableProblem> TableValidator::ValidateBots(std::string_view file, st
             report.Row(number, "", "must be an object");
             continue;
         }
+        CheckKeys(row, {"user_name", "first_name", "last_name", "gender", "country"}, number, report);
         const std::string userName = Text(row, "user_name", number, report);
         if (userName.empty()) {
             report.Row(number, "user_name", "must not be empty");

@@ -172,6 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "row 1, field Word2: \"Twat\" is on the blocklist"},
         BrokenCase{"RepeatedWord", "EN", "[" LEVEL("1", "CAT", "cat", "", "9") "]",
                    "row 1, field Word2: \"cat\" appears twice"},
+        BrokenCase{"MisspeltKey", "EN", R"([{"Id":"1","Word1":"CAT","Wrod2":"TOW","Duration":"9"}])",
+                   "EN.json: row 1, field Wrod2: is not a field of this table"},
         BrokenCase{"LetterTooLong", "LETTERS", R"([{"Letter":"AB","Score":"1","Star":"1"}])",
                    "LETTERS.json: row 1, field Letter: must be exactly one character"},
         BrokenCase{"LetterRepeated", "LETTERS",
