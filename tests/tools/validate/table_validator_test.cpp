@@ -28,7 +28,7 @@ std::string Joined(const std::vector<TableProblem>& problems) {
 TableValidator SmallValidator() {
     TableValidationOptions options;
     options.templateLetters = "ACTOW";
-    options.blocklist = {"twat"};
+    options.blocklist = {"coat"};  // any word shows the mechanism
     TableValidator validator(options);
     EXPECT_TRUE(validator.ValidateLetters("LETTERS.json", kLetters).empty());
     return validator;
@@ -168,8 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "row 2, field Word1: \"C4T\": the letter \"4\" has no letter template"},
         BrokenCase{"WordTooShort", "EN", "[" LEVEL("1", "AT", "", "", "9") "]",
                    "row 1, field Word1: \"AT\" must have 3 to 10"},
-        BrokenCase{"Blocklisted", "EN", "[" LEVEL("1", "CAT", "Twat", "", "9") "]",
-                   "row 1, field Word2: \"Twat\" is on the blocklist"},
+        BrokenCase{"Blocklisted", "EN", "[" LEVEL("1", "CAT", "Coat", "", "9") "]",
+                   "row 1, field Word2: \"Coat\" is on the blocklist"},
         BrokenCase{"RepeatedWord", "EN", "[" LEVEL("1", "CAT", "cat", "", "9") "]",
                    "row 1, field Word2: \"cat\" appears twice"},
         BrokenCase{"MisspeltKey", "EN", R"([{"Id":"1","Word1":"CAT","Wrod2":"TOW","Duration":"9"}])",
