@@ -21,7 +21,6 @@ constexpr const char* kUserSelect =
     "u.created_at, "
     "u.last_seen, COALESCE(g.level, 0), COALESCE(g.balance, 0) "
     "FROM users u LEFT JOIN game_status g ON g.user_id = u.id AND g.game_code = ?1 ";
-constexpr int kUserColumns = 17;
 
 UserRecord ReadUser(const Statement& s, int at) {
     UserRecord u;
