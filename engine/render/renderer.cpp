@@ -113,6 +113,13 @@ GLuint UploadTexture(const Image& image, bool mipmaps) {
     return id;
 }
 
+struct DrawGroup {
+    MeshKind mesh;
+    MaterialId material;
+    size_t first = 0;
+    size_t count = 0;
+};
+
 }  // namespace
 
 struct Renderer::Gpu {
@@ -127,6 +134,8 @@ struct Renderer::Gpu {
     std::vector<GpuInstance> instanceScratch;
     std::vector<GpuParticle> particleScratch;
     std::vector<GpuShadow> shadowScratch;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> orderScratch;
+    std::vector<DrawGroup> groupScratch;
     int meshTriangles[2] = {0, 0};
 };
 
@@ -579,14 +588,10 @@ void Renderer::Present() {
 void Renderer::DrawScene() {
     Gpu& gpu = *gpu_;
     // Group visible instances by mesh and material: each group is one instanced draw.
-    struct Group {
-        MeshKind mesh;
-        MaterialId material;
-        size_t first = 0;
-        size_t count = 0;
-    };
-    static thread_local std::vector<std::pair<std::uint64_t, std::uint32_t>> order;
+    auto& order = gpu.orderScratch;
+    auto& groups = gpu.groupScratch;
     order.clear();
+    groups.clear();
     for (std::uint32_t i = 0; i < instances_.size(); ++i) {
         const Instance& instance = instances_[i];
         if (instance.alive && instance.visible) {
@@ -600,7 +605,6 @@ void Renderer::DrawScene() {
     }
     std::sort(order.begin(), order.end());
     gpu.instanceScratch.clear();
-    std::vector<Group> groups;
     for (const auto& [key, index] : order) {
         const Instance& instance = instances_[index];
         if (groups.empty() || groups.back().mesh != instance.mesh ||
@@ -629,7 +633,7 @@ void Renderer::DrawScene() {
     glUniform1i(gpu.mesh.Uniform("u_atlas"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, gpu.textures[0].id);
-    for (const Group& group : groups) {
+    for (const DrawGroup& group : groups) {
         const Material* material = GetMaterial(group.material);
         const GlMesh& mesh = gpu.meshes[static_cast<int>(group.mesh)];
         glBindVertexArray(mesh.vao);

@@ -219,6 +219,35 @@ TEST_F(RendererTest, CanvasShapesFillsAndTextColours) {
     EXPECT_GT(firstGreen, firstRed);
 }
 
+TEST_F(RendererTest, PicturesDrawTheirUvRectAndSplitTheBatch) {
+    Image picture = Image::Blank(2, 1);
+    picture.SetPixel(0, 0, {255, 0, 0, 255});
+    picture.SetPixel(1, 0, {0, 0, 255, 255});
+    const TextureId texture = renderer_.CreateTexture(picture);
+    ASSERT_NE(texture, kAtlasTexture);
+    EXPECT_EQ(renderer_.TextureSize(texture), glm::ivec2(2, 1));
+    renderer_.BeginFrame();
+    Canvas2D& ui = renderer_.ScreenCanvas();
+    ui.DrawRect({0, 0, 10, 10}, {0, 1, 0, 1});
+    ui.DrawImage(texture, {20, 20, 100, 100}, {0.0f, 0.0f, 0.5f, 1.0f});  // the red half only
+    ui.DrawImage(texture, {140, 20, 100, 100}, {0.0f, 0.0f, 1.0f, 1.0f}, glm::vec4(1.0f), 50.0f);  // round
+    renderer_.EndFrame();
+    const Image image = renderer_.ReadPixels();
+    renderer_.Present();
+    EXPECT_EQ(renderer_.LastFrameStats().drawCalls, 2);  // atlas, then the picture
+    EXPECT_EQ(Dominant(PixelAt(image, {30, 70})), 0);
+    EXPECT_EQ(Dominant(PixelAt(image, {110, 70})), 0);
+    EXPECT_EQ(Dominant(PixelAt(image, {150, 70})), 0);
+    EXPECT_EQ(Dominant(PixelAt(image, {230, 70})), 2);
+    EXPECT_EQ(PixelAt(image, {142, 22}), glm::u8vec4(0, 0, 0, 255));  // outside the circle
+    renderer_.DestroyTexture(texture);
+    EXPECT_EQ(renderer_.TextureSize(texture), glm::ivec2(0, 0));
+    TextureId missing = kAtlasTexture;
+    const RenderStatus status = renderer_.LoadTexture("/nonexistent/picture.png", &missing);
+    EXPECT_FALSE(status.ok);
+    EXPECT_NE(status.message.find("/nonexistent/picture.png"), std::string::npos);
+}
+
 TEST_F(RendererTest, FaderCoversEverything) {
     Cube(renderer_.FindMaterial("red"), {0.0f, 0.5f, 0.0f});
     renderer_.SetFaderColour({1.0f, 1.0f, 1.0f, 1.0f});
