@@ -4,11 +4,13 @@
 #include <unicode/unistr.h>
 
 #include <charconv>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <random>
 
 #include "engine/core/logger.h"
+#include "engine/core/random.h"
 
 namespace Vemra::SocialApi {
 
@@ -126,8 +128,12 @@ std::string Extensions::AddSeparator(std::int64_t number, std::string_view aSepe
 }
 
 std::size_t Extensions::RandomIndex(std::size_t count) {
-    static std::mt19937_64 generator{std::random_device{}()};
-    return std::uniform_int_distribution<std::size_t>(0, count - 1)(generator);
+    // The game's seeded source, so a replay picks the same items.
+    Engine::Random& random = Engine::Random::Default();
+    if (count <= static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        return static_cast<std::size_t>(random.Range(0, static_cast<int>(count)));
+    }
+    return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
 }
 
 }  // namespace Vemra::SocialApi

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/resources.h"
 #include "engine/core/logger.h"
 
 namespace Vemra::SocialApi {
@@ -18,28 +19,10 @@ struct Sources {
     Settings::Environment environment;
 };
 
-// Reads Resources/<path>.json from the game's asset folder in the source tree.
-std::optional<std::string> LoadFromAssetFolder(std::string_view path) {
-    const std::filesystem::path relative(path);
-    for (const auto& part : relative) {
-        if (part == ".." || part.is_absolute()) {
-            Engine::Logger::Warning("Refused resource path outside the resource folder");
-            return std::nullopt;
-        }
-    }
-    std::ifstream in(
-        std::filesystem::path(WR_SOURCE_DIR) / "assets" / "Resources" / (std::string(path) + ".json"),
-        std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 Sources DefaultSources() {
-    return Sources{&LoadFromAssetFolder, {}, [](const char* name) { return std::getenv(name); }};
+    return Sources{[](std::string_view path) { return Engine::Resources::LoadText(path); },
+                   {},
+                   [](const char* name) { return std::getenv(name); }};
 }
 
 Sources& CurrentSources() {

@@ -37,7 +37,7 @@ public:
     // The user's override file; empty for none. The app points it at <user data folder>/social-settings.json.
     static void SetUserFile(std::filesystem::path file);
     static void SetEnvironment(Environment environment);
-    // Back to the defaults: resources under the source tree, no user file, the process environment.
+    // Back to the defaults: the game's resources (Engine::Resources), no user file, the process environment.
     static void ResetSources();
 
     // Applies the members of `document` that name a field; wrong types are reported in `problems` and

@@ -299,6 +299,12 @@ void SocialBase::Send(const SocialCall& call, Callback callback) {
                     });
 }
 
+Engine::Completion<StatusResponse> SocialBase::Fetch(const SocialCall& call) {
+    Engine::Completion<StatusResponse> reply;
+    Send(call, [reply](const StatusResponse& status) { reply.Complete(status); });
+    return reply;
+}
+
 void SocialBase::SetAccessTokenProvider(TextProvider provider) {
     CurrentWiring().accessToken = std::move(provider);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/completion.h"
 #include "engine/platform/http_request.h"
 #include "engine/platform/http_transport.h"
 #include "social/api/http_method.h"
@@ -69,6 +70,8 @@ public:
 
     // Builds and sends the call; the callback gets the reply on the main thread, failures included.
     static void Send(const SocialCall& call, Callback callback);
+    // Send for the operations' routines: `StatusResponse status = co_await SocialBase::Fetch(call);`
+    static Engine::Completion<StatusResponse> Fetch(const SocialCall& call);
 
     // wiring (the app connects these to the platform at start)
     // The stored "social_access_token"; empty text when none is stored.

@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "engine/core/main_thread_queue.h"
+#include "engine/core/routine_runner.h"
+#include "engine/core/runtime.h"
 #include "engine/platform/http_client.h"
 #include "social/api/social_fixture.h"
 #include "social/protocol/envelope.h"
@@ -113,6 +115,28 @@ TEST_F(SocialLoopbackTest, ReservedCharactersCrossTheWireAndTheSignatureHolds) {
     ASSERT_TRUE(got.isSuccess) << got.messageDeveloper << " / " << got.messageUI;
     EXPECT_EQ(got.json["data"]["scoreboard_code"], tricky);
     EXPECT_EQ(got.json["data"]["game_code"], "wordrace");
+}
+
+TEST_F(SocialLoopbackTest, OperationRoutineAwaitsTheStatus) {
+    std::optional<StatusResponse> status;
+    auto operation = [&]() -> Engine::Routine {
+        SocialCall call;
+        call.apiRequest = "send-friendship-request";
+        call.method = HTTPMethod::POST;
+        call.addAccessToken = true;
+        call.values = Values{{"user_id", "42"}};
+        status = co_await SocialBase::Fetch(call);
+    };
+    Engine::RoutineRunner::Run(operation());
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (!status && std::chrono::steady_clock::now() < deadline) {
+        Engine::Runtime::Step(1.0f / 60.0f);
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(status->isSuccess) << status->messageUI;
+    EXPECT_EQ(status->json["data"]["user_id"], "42");
+    Engine::Runtime::Reset();
 }
 
 TEST_F(SocialLoopbackTest, WrongSecretIsRefusedByTheServer) {

@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "engine/core/main_thread_queue.h"
+#include "engine/core/routine_runner.h"
+#include "engine/core/runtime.h"
 #include "engine/platform/http/loopback_server.h"
 #include "engine/platform/http/self_signed_certificate.h"
 #include "engine/platform/http_client.h"
@@ -106,6 +108,24 @@ TEST_F(HttpClientTest, GetDeliversBodyStatusAndHeadersOnTheMainThread) {
     EXPECT_EQ(result->Header("x-echo"), "there");
     EXPECT_EQ(result->error, "");
     EXPECT_EQ(client.Pending(), 0u);
+}
+
+TEST_F(HttpClientTest, RoutineAwaitsTheReplyAcrossFrames) {
+    std::vector<std::string> steps;
+    auto routine = [&]() -> Routine {
+        steps.push_back("sent");
+        const HttpResponse reply = co_await client.Fetch(Req(server.BaseUrl() + "/hello?q=routine"));
+        steps.push_back(reply.body);
+    };
+    RoutineRunner::Run(routine());
+    EXPECT_EQ(steps, std::vector<std::string>{"sent"});
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (steps.size() < 2 && std::chrono::steady_clock::now() < deadline) {
+        Runtime::Step(1.0f / 60.0f);
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"sent", "hi routine"}));
+    Runtime::Reset();
 }
 
 TEST_F(HttpClientTest, ErrorStatusIsStillATransportSuccess) {
