@@ -82,14 +82,21 @@ std::unique_ptr<KeyringBackend> KeyringBackend::Connect(std::chrono::millisecond
             g_error_free(error);
         return nullptr;
     }
-    // Getting a proxy does not prove a daemon answers: ask for the collections once.
-    const gboolean loaded = secret_service_load_collections_sync(service, call.Get(), &error);
+    // Getting a proxy does not prove a daemon answers: ask for the default collection. A keyring
+    // without one, or with it locked, would fail or raise a password prompt on every store, so
+    // the encrypted file serves instead.
+    SecretCollection* collection =
+        secret_collection_for_alias_sync(service, "default", SECRET_COLLECTION_NONE, call.Get(), &error);
     g_object_unref(service);
-    if (!loaded) {
+    if (!collection) {
         if (error)
             g_error_free(error);
         return nullptr;
     }
+    const bool locked = secret_collection_get_locked(collection);
+    g_object_unref(collection);
+    if (locked)
+        return nullptr;
     return std::unique_ptr<KeyringBackend>(new KeyringBackend(timeout));
 }
 

@@ -132,3 +132,26 @@ TEST(CredentialStore, ClosedStoreAndMissingKeyringReportFailure) {
 }
 
 }  // namespace
+
+namespace {
+
+// Runs against the desktop keyring when one answers (a developer's session, or a test
+// session under dbus-run-session with gnome-keyring-daemon); skipped elsewhere.
+TEST(CredentialKeyring, RoundTripWhenAKeyringAnswers) {
+    TestTempFolder folder;
+    CredentialStore store;
+    if (!store.Open(folder.Path(), CredentialStore::Backend::Keyring))
+        GTEST_SKIP() << "no desktop keyring";
+    ASSERT_EQ(store.ActiveBackend(), CredentialStore::Backend::Keyring);
+    const std::string key = "test-entry-" + folder.Path().filename().string();
+    ASSERT_TRUE(store.SetSecret(key, "keyring-secret"));
+    EXPECT_EQ(store.GetSecret(key), "keyring-secret");
+    ASSERT_TRUE(store.SetSecret(key, "replaced"));
+    EXPECT_EQ(store.GetSecret(key), "replaced");
+    ASSERT_TRUE(store.DeleteSecret(key));
+    EXPECT_EQ(store.GetSecret(key), std::nullopt);
+    // Nothing lands in the data folder with the keyring in use.
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+}  // namespace
