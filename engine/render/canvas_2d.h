@@ -108,6 +108,8 @@ public:
     // clipping (screen canvas); nested clips intersect
     void PushClip(const Rect& rect);
     void PopClip();
+    // Drops every clip still pushed (the fader and end-of-frame overlays cover the whole screen).
+    void ResetClip() { clips_.clear(); }
 
     // frame
     void Clear();

@@ -335,12 +335,16 @@ Material* Renderer::EditMaterial(MaterialId id) {
 
 // instances --------------------------------------------------------------------------------------
 
-Renderer::Instance* Renderer::Find(InstanceId id) {
+const Renderer::Instance* Renderer::Find(InstanceId id) const {
     if (id.generation == 0 || id.index >= instances_.size()) {
         return nullptr;
     }
-    Instance& instance = instances_[id.index];
+    const Instance& instance = instances_[id.index];
     return instance.alive && instance.generation == id.generation ? &instance : nullptr;
+}
+
+Renderer::Instance* Renderer::Find(InstanceId id) {
+    return const_cast<Instance*>(static_cast<const Renderer*>(this)->Find(id));
 }
 
 InstanceId Renderer::CreateInstance(MeshKind mesh, MaterialId material) {
@@ -377,7 +381,7 @@ void Renderer::DestroyInstance(InstanceId id) {
 }
 
 bool Renderer::IsAlive(InstanceId id) const {
-    return const_cast<Renderer*>(this)->Find(id) != nullptr;
+    return Find(id) != nullptr;
 }
 
 void Renderer::SetTransform(InstanceId id, const glm::mat4& model) {
@@ -564,7 +568,7 @@ void Renderer::EndFrame() {
 
     if (faderColour_.a > 0.0f) {
         const glm::ivec2 screen = ScreenSize();
-        screenCanvas_.PopClip();
+        screenCanvas_.ResetClip();
         const float keepAlpha = screenCanvas_.alpha;
         screenCanvas_.alpha = 1.0f;
         screenCanvas_.DrawRect({0.0f, 0.0f, static_cast<float>(screen.x), static_cast<float>(screen.y)},

@@ -49,7 +49,7 @@ using WorldCanvasId = std::uint32_t;
 // material pair takes one instanced draw.
 //
 // Frame order: BeginFrame() → fill canvases, move instances → EndFrame() (draws) → optional
-// SaveScreenshot() → Present().
+// SaveScreenshot() → Present(). Main thread only, like the GL context it owns.
 class Renderer {
 public:
     Renderer();
@@ -153,6 +153,7 @@ private:
     };
 
     Instance* Find(InstanceId id);
+    const Instance* Find(InstanceId id) const;
     void CreateDefaultMaterials();
     void DrawScene();
     void DrawShadows();

@@ -253,6 +253,7 @@ TEST_F(RendererTest, FaderCoversEverything) {
     renderer_.SetFaderColour({1.0f, 1.0f, 1.0f, 1.0f});
     renderer_.BeginFrame();
     renderer_.ScreenCanvas().DrawRect({0, 0, 100, 100}, {0, 0, 1, 1});
+    renderer_.ScreenCanvas().PushClip({0, 0, 100, 100});  // left pushed: the fader ignores it
     renderer_.EndFrame();
     const Image image = renderer_.ReadPixels();
     renderer_.Present();
