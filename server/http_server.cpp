@@ -16,6 +16,12 @@ HttpServer::HttpServer(Service& svc, HttpServerOptions opts) : service(svc), opt
     const int threads = options.threads > 0 ? options.threads : 8;
     server->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
     server->set_payload_max_length(kMaxBodyBytes + kMaxQueryBytes);
+    // Replies go out as a header write and a body write; without this, Nagle and delayed ACKs add 40 ms.
+    server->set_tcp_nodelay(true);
+    // A worker serves one connection at a time: keep idle keep-alive connections short so waiting ones
+    // get a worker soon, but long enough that a busy client reuses its connection.
+    server->set_keep_alive_max_count(100);
+    server->set_keep_alive_timeout(2);
     server->set_read_timeout(10, 0);
     server->set_write_timeout(10, 0);
 
