@@ -101,7 +101,11 @@ const std::string& TextOf(const nlohmann::json& document, const char* member, st
     if (it->is_string()) {
         return it->get_ref<const std::string&>();
     }
-    scratch = it->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    // A number or a flag reads as its text; an array or object is no text at all (and dumping a
+    // hostile, deeply nested one would recurse without bound).
+    if (it->is_primitive()) {
+        scratch = it->dump();
+    }
     return scratch;
 }
 

@@ -48,6 +48,13 @@ TEST(GetStatusResponseTest, FailuresGiveTheRightMessages) {
         {"JSON but not an object", Reply("[1,2,3]"), "", "SERVER ERROR"},
         {"truncated JSON", Reply(R"({"status":tr)"), "", "SERVER ERROR"},
         {"transport failure", refused, "Couldn't connect to server", "Couldn't connect to server"},
+        {"code and message that are not text",
+         Reply(R"({"status":false,"status_code":["auth_required"],"message":{"text":"M"}})"), "UNKOWN ERROR",
+         ""},
+        {"deeply nested code",
+         Reply(R"({"status":false,"status_code":)" + std::string(100000, '[') + std::string(100000, ']') +
+               "}"),
+         "UNKOWN ERROR", ""},
     };
     for (const auto& c : cases) {
         const StatusResponse result = SocialBase::GetStatusResponse(c.response);
