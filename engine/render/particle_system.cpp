@@ -8,7 +8,7 @@
 namespace Engine {
 
 float ParticleSystem::Uniform(float low, float high) {
-    return std::uniform_real_distribution<float>(low, high)(random_);
+    return random_.Range(low, high);
 }
 
 void ParticleSystem::Add(const Particle& particle) {

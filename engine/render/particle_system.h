@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 #include <vector>
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+
+#include "engine/core/random.h"
 
 namespace Engine {
 
@@ -54,8 +55,9 @@ public:
     float drag = 1.2f;            // per second, slows sparks so bursts stay compact
     size_t maxParticles = 20000;  // a burst past this keeps the oldest ones and drops the rest
 
-    // Deterministic runs seed this like every other random source of the game.
-    void SetSeed(std::uint32_t seed) { random_.seed(seed); }
+    // Effects draw from their own stream, so playing one never shifts the game's random sequence;
+    // deterministic runs seed it like every other source.
+    void SetSeed(std::uint64_t seed) { random_.Seed(seed); }
 
     // effects
     void Burst(const BurstDesc& desc);
@@ -80,7 +82,7 @@ private:
 
     std::vector<Particle> particles_;
     std::vector<ActiveSweep> sweeps_;
-    std::mt19937 random_{12345u};
+    Random random_{12345u};
 };
 
 }  // namespace Engine

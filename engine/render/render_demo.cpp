@@ -4,12 +4,12 @@
 
 #include <chrono>
 #include <cmath>
-#include <random>
 #include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/logger.h"
+#include "engine/core/random.h"
 
 namespace Engine {
 
@@ -33,10 +33,8 @@ const glm::vec3 kWordBarOrigin{-3.65f, 2.6f, 3.9f};
 
 void RenderDemoScene::Build(Renderer& renderer, std::uint32_t seed) {
     seed_ = seed;
-    std::mt19937 random(seed);
-    auto uniform = [&random](float low, float high) {
-        return std::uniform_real_distribution<float>(low, high)(random);
-    };
+    Random random(seed);
+    auto uniform = [&random](float low, float high) { return random.Range(low, high); };
 
     Camera& camera = renderer.MainCamera();
     camera.fieldOfView = 50.0f;
@@ -79,7 +77,7 @@ void RenderDemoScene::Build(Renderer& renderer, std::uint32_t seed) {
         glm::mat4 model = glm::translate(glm::mat4(1.0f), position);
         model = glm::rotate(model, yaw, {0.0f, 1.0f, 0.0f});
         model = glm::rotate(model, tilt, {1.0f, 0.0f, 0.0f});
-        const MaterialId material = colours[static_cast<size_t>(random() % 4u)];
+        const MaterialId material = colours[static_cast<size_t>(random.Range(0, 4))];
         const InstanceId cube = renderer.CreateInstance(MeshKind::RoundedCube, material);
         renderer.SetTransform(cube, model);
         renderer.SetLetter(cube, letters[static_cast<size_t>(i) % letters.size()]);
