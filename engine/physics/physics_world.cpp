@@ -135,6 +135,7 @@ struct PhysicsWorld::Impl {
         world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
         // A sleeping pile keeps its bounding boxes; only moving bodies need theirs refreshed.
         world.setForceUpdateAllAabbs(false);
+        world.getSolverInfo().m_numIterations = kDefaultSolverIterations;
     }
 
     ~Impl() {
@@ -963,6 +964,18 @@ void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
         }
     }
     impl->world.setGravity(ToBt(gravity));
+}
+
+void PhysicsWorld::SetSolverIterations(int iterations) {
+    if (iterations < 1 || iterations > 255) {
+        Warn("SetSolverIterations", "iterations must be within 1..255, got " + std::to_string(iterations));
+        return;
+    }
+    impl->world.getSolverInfo().m_numIterations = iterations;
+}
+
+int PhysicsWorld::GetSolverIterations() const {
+    return impl->world.getSolverInfo().m_numIterations;
 }
 
 glm::vec3 PhysicsWorld::GetGravity() const {

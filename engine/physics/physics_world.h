@@ -118,6 +118,10 @@ public:
     // world settings
     void SetGravity(const glm::vec3& gravity);
     glm::vec3 GetGravity() const;
+    // Contact solver passes per step: more settles tall stacks better and costs time (default 6, as
+    // game engines ship).
+    void SetSolverIterations(int iterations);
+    int GetSolverIterations() const;
     // Layers whose bodies pass through each other (symmetric; everything meets by default).
     void SetLayerCollision(int layerA, int layerB, bool collide);
     bool GetLayerCollision(int layerA, int layerB) const;
@@ -145,6 +149,7 @@ public:
     std::vector<LeftWorldEvent> TakeLeftWorldEvents();
 
     static constexpr float kInfiniteDistance = 1.0e6f;
+    static constexpr int kDefaultSolverIterations = 6;
 
 private:
     struct Impl;

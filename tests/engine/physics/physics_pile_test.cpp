@@ -35,6 +35,25 @@ TEST(PhysicsPile, NinetyCubesDroppedBetweenTheFrustumWallsStayInside) {
     }
 }
 
+TEST(PhysicsPile, SamePileReplaysExactly) {
+    // A race replays from its seed only if the simulation does too.
+    auto run = [] {
+        PhysicsWorld world;
+        const PileScene::Scene scene = PileScene::Build(world, 90, 11);
+        world.RemoveBody(scene.cubes[3]);  // slot reuse must not change the outcome either
+        BodyDesc late;
+        late.position = {0, 8, 0};
+        world.CreateBody(late);
+        Simulate(world, 2.0f);
+        std::vector<glm::vec3> positions;
+        for (const BodyHandle c : scene.cubes) {
+            positions.push_back(world.IsValid(c) ? world.GetPosition(c) : glm::vec3(-1.0f));
+        }
+        return positions;
+    };
+    EXPECT_EQ(run(), run());
+}
+
 TEST(PhysicsPile, TouchRayThroughTheWallsPicksACubeOfThePile) {
     PhysicsWorld world;
     const PileScene::Scene scene = PileScene::Build(world, 90);
