@@ -7,6 +7,10 @@
 #include <map>
 #include <thread>
 
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
+
 #include "engine/core/logger.h"
 #include "engine/core/main_thread_queue.h"
 #include "engine/platform/http_client.h"
@@ -57,12 +61,12 @@ protected:
         serving = std::thread([this] { http->Listen(); });
 
         SocialBase::Reset();
+        UseServer(port, false);
         Settings::SetResourceLoader([this](std::string_view path) -> std::optional<std::string> {
             if (path != Settings::kResourcePath) {
                 return std::nullopt;
             }
-            return R"({"useHttps":false,"serverURL":"127.0.0.1:)" + std::to_string(port) +
-                   R"(","clientAndroidID":"client-7","gameCode":"wordrace","scoreBoard":"main"})";
+            return resource;
         });
         Settings::SetUserFile({});
         environment["WORDRACE_SOCIAL_SECRET"] = kSecret;
@@ -70,10 +74,6 @@ protected:
             const auto it = environment.find(name);
             return it == environment.end() ? nullptr : it->second.c_str();
         });
-        SocialBase::SetAccessTokenProvider([this] { return token; });
-        SocialBase::SetDeviceIdProvider([this] { return device; });
-        SocialBase::SetUiLanguageProvider([this] { return language; });
-        SocialBase::SetTransport(&client);
         Engine::Logger::SetEchoToStderr(false);
     }
 
@@ -91,6 +91,23 @@ protected:
         service.reset();
         store.reset();
         std::filesystem::remove_all(dir);
+    }
+
+    void UseServer(int serverPort, bool https) {
+        resource = std::string(R"({"useHttps":)") + (https ? "true" : "false") +
+                   R"(,"serverURL":"127.0.0.1:)" + std::to_string(serverPort) +
+                   R"(","clientAndroidID":"client-7","gameCode":"wordrace"})";
+        SocialBase::Reset();
+        SocialBase::SetAccessTokenProvider([this] { return token; });
+        SocialBase::SetDeviceIdProvider([this] { return device; });
+        SocialBase::SetUiLanguageProvider([this] { return language; });
+        SocialBase::SetTransport(&client);
+        Settings::Invalidate();
+    }
+
+    void SetEnv(const std::string& name, const std::string& value) {
+        environment[name] = value;
+        Settings::Invalidate();
     }
 
     void SetSecret(const std::string& secret) {
@@ -137,6 +154,7 @@ protected:
     std::thread serving;
     int port = 0;
     std::map<std::string, std::string> environment;
+    std::string resource;
     std::string token;
     std::string device = "device-1";
     std::string language = "en";
@@ -263,6 +281,89 @@ TEST_F(LiveServer, FailureMessagesForTheClientAndTokenExpiry) {
     EXPECT_EQ(expired.messageDeveloper,
               "Received access token is not valid any more. It’s required to get a new access token by new "
               "authentication request, and then to repeat current request with a new token.");
+}
+
+// A self-signed certificate for 127.0.0.1 that is its own authority, written as PEM files.
+bool WriteSelfSignedCertificate(const std::filesystem::path& certFile, const std::filesystem::path& keyFile) {
+    EVP_PKEY* key = EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256");
+    X509* cert = X509_new();
+    bool ok = key && cert;
+    if (ok) {
+        X509_set_version(cert, 2);
+        ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+        X509_gmtime_adj(X509_getm_notBefore(cert), -60);
+        X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+        X509_set_pubkey(cert, key);
+        X509_NAME* name = X509_get_subject_name(cert);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                                   reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+        X509_set_issuer_name(cert, name);
+        X509V3_CTX ctx;
+        X509V3_set_ctx_nodb(&ctx);
+        X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
+        for (const auto& [nid, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"},
+                                         std::pair{NID_basic_constraints, "critical,CA:TRUE"},
+                                         std::pair{NID_key_usage, "critical,keyCertSign,digitalSignature"}}) {
+            X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
+            ok = ok && ext && X509_add_ext(cert, ext, -1) == 1;
+            X509_EXTENSION_free(ext);
+        }
+        ok = ok && X509_sign(cert, key, EVP_sha256()) > 0;
+    }
+    if (ok) {
+        BIO* certOut = BIO_new_file(certFile.c_str(), "w");
+        BIO* keyOut = BIO_new_file(keyFile.c_str(), "w");
+        ok = certOut && keyOut && PEM_write_bio_X509(certOut, cert) == 1 &&
+             PEM_write_bio_PrivateKey(keyOut, key, nullptr, nullptr, 0, nullptr, nullptr) == 1;
+        BIO_free(certOut);
+        BIO_free(keyOut);
+    }
+    X509_free(cert);
+    EVP_PKEY_free(key);
+    return ok;
+}
+
+TEST_F(LiveServer, HttpsServerIsTrustedOnlyThroughItsCaFile) {
+    ASSERT_TRUE(WriteSelfSignedCertificate(dir / "cert.pem", dir / "key.pem"));
+    WordRaceServer::HttpServerOptions options;
+    options.tlsCert = (dir / "cert.pem").string();
+    options.tlsKey = (dir / "key.pem").string();
+    options.threads = 2;
+    options.accessLog = false;
+    WordRaceServer::HttpServer https(*service, options);
+    ASSERT_TRUE(https.IsValid());
+    const int httpsPort = https.Bind("127.0.0.1", 0);
+    ASSERT_GT(httpsPort, 0);
+    std::thread thread([&] { https.Listen(); });
+    UseServer(httpsPort, true);
+
+    const StatusResponse untrusted = Send("auth", HTTPMethod::POST, false, false);
+    EXPECT_FALSE(untrusted.isSuccess);
+    EXPECT_NE(untrusted.messageUI, "SERVER ERROR") << "a certificate failure is a transport failure";
+    EXPECT_FALSE(untrusted.messageUI.empty());
+
+    SetEnv("WORDRACE_SOCIAL_CA_FILE", (dir / "cert.pem").string());
+    const StatusResponse trusted = Send("auth", HTTPMethod::POST, false, false);
+    EXPECT_TRUE(trusted.isSuccess) << trusted.messageDeveloper << " / " << trusted.messageUI;
+
+    https.Stop();
+    thread.join();
+}
+
+TEST(ServerTls, MissingCertificateFilesMakeAnInvalidServer) {
+    WordRaceServer::HttpServerOptions options;
+    options.tlsCert = "/nonexistent/cert.pem";
+    options.tlsKey = "/nonexistent/key.pem";
+    const auto dir = std::filesystem::temp_directory_path() / ("wr-tls-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        WordRaceServer::SqliteStore store((dir / "db").string());
+        WordRaceServer::Service service(store, nullptr);
+        WordRaceServer::HttpServer server(service, options);
+        EXPECT_FALSE(server.IsValid());
+        EXPECT_EQ(server.Bind("127.0.0.1", 0), -1);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
