@@ -55,7 +55,11 @@ void Canvas2D::AddQuad(TextureId texture, const Corner corners[4], glm::vec2 hal
     for (int i = 0; i < 4; ++i) {
         glm::vec4 colour = corners[i].colour;
         colour.a *= alpha;
-        vertices_.push_back({glm::vec3(corners[i].position, 0.0f), corners[i].uv, ToBytes(colour),
+        glm::vec2 position = corners[i].position;
+        if (!transforms_.empty()) {
+            position = glm::vec2(transforms_.back() * glm::vec3(position, 1.0f));
+        }
+        vertices_.push_back({glm::vec3(position, 0.0f), corners[i].uv, ToBytes(colour),
                              corners[i].position - centre, glm::vec4(halfSize, radius, softness), fillData});
     }
     indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
@@ -244,6 +248,27 @@ glm::vec2 Canvas2D::MeasureText(std::string_view text, const TextStyle& style) c
     return size;
 }
 
+void Canvas2D::PushTransform(const glm::mat3& affine) {
+    transforms_.push_back(transforms_.empty() ? affine : transforms_.back() * affine);
+}
+
+void Canvas2D::PopTransform() {
+    if (!transforms_.empty()) {
+        transforms_.pop_back();
+    }
+}
+
+glm::mat3 Canvas2D::RotateScaleAbout(glm::vec2 pivot, float radians, glm::vec2 scale) {
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    // translate(pivot) * rotate * scale * translate(-pivot), columns first
+    const glm::mat3 toOrigin{1, 0, 0, 0, 1, 0, -pivot.x, -pivot.y, 1};
+    const glm::mat3 scaled{scale.x, 0, 0, 0, scale.y, 0, 0, 0, 1};
+    const glm::mat3 rotated{c, s, 0, -s, c, 0, 0, 0, 1};
+    const glm::mat3 back{1, 0, 0, 0, 1, 0, pivot.x, pivot.y, 1};
+    return back * rotated * scaled * toOrigin;
+}
+
 void Canvas2D::PushClip(const Rect& rect) {
     Rect clip = rect;
     if (!clips_.empty()) {
@@ -268,6 +293,7 @@ void Canvas2D::Clear() {
     indices_.clear();
     batches_.clear();
     clips_.clear();
+    transforms_.clear();
 }
 
 }  // namespace Engine

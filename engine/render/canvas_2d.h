@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/mat3x3.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -105,6 +106,15 @@ public:
     glm::vec2 DrawText(glm::vec2 topLeft, std::string_view text, glm::vec4 colour, const TextStyle& style);
     glm::vec2 MeasureText(std::string_view text, const TextStyle& style) const;
 
+    // transforms
+    // Applies a 2D affine transform (canvas units, column vectors) to everything drawn until the
+    // matching pop; nested transforms compose, the newest innermost. Rounded corners and fills follow
+    // the shape, so rotated and scaled controls keep their look. Clips stay axis-aligned.
+    void PushTransform(const glm::mat3& affine);
+    void PopTransform();
+    // A rotation by radians and a scale about a pivot point, ready to push.
+    static glm::mat3 RotateScaleAbout(glm::vec2 pivot, float radians, glm::vec2 scale = {1.0f, 1.0f});
+
     // clipping (screen canvas); nested clips intersect
     void PushClip(const Rect& rect);
     void PopClip();
@@ -140,6 +150,7 @@ private:
     std::vector<std::uint32_t> indices_;
     std::vector<Batch> batches_;
     std::vector<Rect> clips_;
+    std::vector<glm::mat3> transforms_;
 };
 
 }  // namespace Engine

@@ -84,6 +84,26 @@ TEST_F(Canvas2DTest, TextRunKeepsEachSpanColourAndSkipsSpaces) {
     EXPECT_LT(v[4].position.x, v[8].position.x);
 }
 
+TEST_F(Canvas2DTest, TransformsMoveCornersButKeepTheShapeLocal) {
+    Canvas2D canvas(atlas_);
+    // A quarter turn about the rect's centre, twice the size; then an outer shift composes around it.
+    canvas.PushTransform(glm::mat3(1, 0, 0, 0, 1, 0, 100, 0, 1));
+    canvas.PushTransform(Canvas2D::RotateScaleAbout({50, 25}, 1.5707963f, {2.0f, 2.0f}));
+    canvas.DrawRect({0, 0, 100, 50}, glm::vec4(1.0f), 10.0f);
+    canvas.PopTransform();
+    canvas.PopTransform();
+    canvas.DrawRect({0, 0, 100, 50}, glm::vec4(1.0f));
+    const auto& v = canvas.Vertices();
+    // Top-left (0,0) is (-50,-25) from the pivot; turned (y down: +90 deg maps x to y) and doubled.
+    EXPECT_NEAR(v[0].position.x, 100.0f + 50.0f + 50.0f, 1e-3f);
+    EXPECT_NEAR(v[0].position.y, 25.0f - 100.0f, 1e-3f);
+    // The shape's own coordinates are untouched, so the corner radius still fits the rect.
+    EXPECT_EQ(v[0].local, glm::vec2(-50.0f, -25.0f));
+    EXPECT_EQ(v[0].shape, glm::vec4(50.0f, 25.0f, 10.0f, 0.0f));
+    // After the pops nothing is transformed.
+    EXPECT_EQ(glm::vec2(v[4].position), glm::vec2(0.0f, 0.0f));
+}
+
 TEST_F(Canvas2DTest, WrapsAtSpacesAndAlignsEachLine) {
     Canvas2D canvas(atlas_);
     TextStyle style;
