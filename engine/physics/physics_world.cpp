@@ -34,6 +34,9 @@ bool Finite(const glm::quat& q) {
     return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
 }
 
+// A kinematic body moved further than this within one step is placed there rather than swept.
+constexpr float kTeleportDistance = 2.0f;
+
 // Boxes thinner than this are thickened to it: Bullet needs some volume to find contacts.
 constexpr float kMinBoxEdge = 1.0e-3f;
 
@@ -392,8 +395,16 @@ struct PhysicsWorld::Impl {
         btRigidBody* b = s.body.get();
         Unpark(s);
         if (s.motion == BodyMotion::Kinematic) {
-            // The step derives the velocity from the last pose to this one.
+            // The step derives the velocity from the last pose to this one, so a tween sweeps the body
+            // along and it pushes what it meets. A jump of more than kTeleportDistance within one step is
+            // a placement, not a motion: it would hit whatever is there at hundreds of metres a second.
+            const btVector3 jump = t.getOrigin() - b->getInterpolationWorldTransform().getOrigin();
             b->setWorldTransform(t);
+            if (jump.length() > kTeleportDistance) {
+                b->setInterpolationWorldTransform(t);
+                b->setLinearVelocity(btVector3(0, 0, 0));
+                b->setAngularVelocity(btVector3(0, 0, 0));
+            }
         } else {
             b->setWorldTransform(t);
             b->setInterpolationWorldTransform(t);

@@ -46,7 +46,8 @@ public:
     std::size_t BodyCount() const;
 
     // pose (a kinematic body placed each step moves there with the implied velocity, so it pushes
-    // what it meets and raises trigger events along the way; other bodies are teleported)
+    // what it meets and raises trigger events along the way, unless it jumps more than 2 units in one
+    // step, which places it without a velocity; other bodies are teleported)
     void SetPosition(BodyHandle body, const glm::vec3& position);
     void SetRotation(BodyHandle body, const glm::quat& rotation);
     void SetPose(BodyHandle body, const glm::vec3& position, const glm::quat& rotation);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,34 @@ TEST(PhysicsWorldMotion, KinematicBodyHoldsItsPlaceAndDropsFromRestWhenReleased)
     const glm::vec3 v = world.GetVelocity(cube);
     EXPECT_NEAR(v.y, (-35.0f - 9.81f) * kStep, 1e-4f);
     EXPECT_NEAR(v.z, 17.5f * kStep, 1e-4f);
+}
+
+TEST(PhysicsWorldMotion, KinematicBodySweepsWhenMovedStepByStepButAJumpOnlyPlacesIt) {
+    struct Case {
+        const char* name;
+        float stepLength;          // how far the kinematic box moves per step towards the cube
+        float minSpeed, maxSpeed;  // of the cube it reaches
+    };
+    const std::vector<Case> cases{
+        {"swept at 10 m/s pushes the cube along", 0.2f, 5.0f, 20.0f},
+        {"a jump onto it only nudges it out", 9.2f, 0.0f, 8.0f},
+    };
+    for (const auto& c : cases) {
+        PhysicsWorld world;
+        world.CreateBody(Box({0, -0.5f, 0}, {40, 1, 40}));
+        const BodyHandle cube = world.CreateBody(Cube({10, 0.5f, 0}));
+        const BodyHandle pusher = world.CreateBody(Cube({0, 0.5f, 0}, BodyMotion::Kinematic));
+        float maxSpeed = 0.0f;
+        for (float x = c.stepLength; x <= 9.2f + 1e-4f; x += c.stepLength) {
+            world.SetPosition(pusher, {x, 0.5f, 0});
+            world.StepFixed();
+            maxSpeed = std::max(maxSpeed, glm::length(world.GetVelocity(cube)));
+        }
+        world.StepFixed();
+        maxSpeed = std::max(maxSpeed, glm::length(world.GetVelocity(cube)));
+        EXPECT_GE(maxSpeed, c.minSpeed) << c.name;
+        EXPECT_LE(maxSpeed, c.maxSpeed) << c.name;
+    }
 }
 
 TEST(PhysicsWorldMotion, CubesRestingOnABodyFallWhenItGoesAway) {
