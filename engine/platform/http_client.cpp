@@ -176,13 +176,14 @@ struct HttpClient::Impl {
     }
 
     void Deliver(std::unique_ptr<Transfer> transfer) {
+        // Counted down first, so a callback never sees its own request as pending.
+        pending.fetch_sub(1);
         completions.Post(
             [callback = std::move(transfer->callback), response = std::move(transfer->response)] {
                 if (callback) {
                     callback(response);
                 }
             });
-        pending.fetch_sub(1);
     }
 
     void Run() {

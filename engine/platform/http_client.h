@@ -35,7 +35,7 @@ public:
     void Send(HttpRequest request, Callback callback) override;
     // Performs the request on the calling thread and returns its outcome; for short probes only.
     HttpResponse SendBlocking(const HttpRequest& request) const;
-    // Requests whose callback has not been queued yet.
+    // Requests still under way (their callback not yet queued).
     std::size_t Pending() const;
 
     // lifecycle
