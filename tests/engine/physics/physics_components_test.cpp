@@ -7,11 +7,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/component_registry.h"
+#include "engine/assets/prefabs.h"
 #include "engine/core/logger.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/physics_components.h"
 #include "engine/physics/rigidbody.h"
 
 namespace Engine {
@@ -202,6 +205,31 @@ TEST_F(PhysicsComponentsTest, FieldsFromATemplateAreReadAndBadOnesNamed) {
     EXPECT_TRUE(Physics::World().IsTrigger(body));
     EXPECT_TRUE(Physics::World().IsKinematic(body));
     EXPECT_EQ(Physics::World().GetBoxCenter(body), glm::vec3(0, 1, 0));
+}
+
+TEST_F(PhysicsComponentsTest, TemplatesBuildBodiesFromTheirFields) {
+    RegisterPhysicsComponents();
+    const auto tree = nlohmann::json::parse(R"({
+        "name": "Play Area",
+        "children": [
+            {"name": "Detector", "tag": "LetterDetector", "transform": {"position": [0, 2, 0]},
+             "components": [{"type": "BoxCollider", "fields": {"size": [3, 1, 3], "isTrigger": true}}]},
+            {"name": "Letter", "transform": {"position": [0, 6, 0]},
+             "components": [{"type": "BoxCollider"},
+                            {"type": "Rigidbody", "fields": {"mass": 2}}, {"type": "TriggerProbe"}]}
+        ]})");
+    ComponentRegistry::RegisterFactory("TriggerProbe",
+                                       [this] { return std::make_unique<TriggerProbe>(log); });
+    Object* root = Prefabs::InstantiateTree(tree, nullptr, "test");
+    ASSERT_NE(root, nullptr);
+    Object* detector = root->FindChild("Detector");
+    Object* letter = root->FindChild("Letter");
+    EXPECT_TRUE(Physics::World().IsTrigger(Physics::BodyOf(*detector)));
+    EXPECT_EQ(Physics::World().GetMass(Physics::BodyOf(*letter)), 2.0f);
+
+    Frames(60);  // the letter falls through the detector
+    EXPECT_THAT(*log, ElementsAre("Letter enter Detector", "Letter exit Detector"));
+    ComponentRegistry::Clear();
 }
 
 TEST_F(PhysicsComponentsTest, CubeThatFallsOutOfTheWorldIsHandedToTheGame) {
