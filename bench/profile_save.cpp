@@ -53,6 +53,16 @@ void BM_ProfileSave(benchmark::State& state) {
 }
 BENCHMARK(BM_ProfileSave)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
+// The serialising part of a save alone, to tell it from the disk's share.
+void BM_ProfileToJson(benchmark::State& state) {
+    Player player;
+    player.FirstRuns = {"startup", "FirstRun"};
+    player.Coin = 15230;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(player.ToJson());
+}
+BENCHMARK(BM_ProfileToJson)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
 }  // namespace
 
 BENCHMARK_MAIN();

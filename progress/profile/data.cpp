@@ -7,6 +7,7 @@
 
 #include <openssl/crypto.h>
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <sstream>
@@ -199,11 +200,18 @@ std::optional<std::string> Data::ReadEncoded(std::istream& input, std::string& e
         error = "the record length " + std::to_string(size) + " is too large";
         return std::nullopt;
     }
-    std::string text(size, '\0');
-    input.read(text.data(), static_cast<std::streamsize>(size));
-    if (static_cast<std::uint32_t>(input.gcount()) != size) {
-        error = "the record is cut short";
-        return std::nullopt;
+    // Read in pieces: a damaged length must not make us reserve memory the file does not have.
+    std::string text;
+    char chunk[16384];
+    while (text.size() < size) {
+        const std::size_t want = std::min<std::size_t>(sizeof chunk, size - text.size());
+        input.read(chunk, static_cast<std::streamsize>(want));
+        const auto got = static_cast<std::size_t>(input.gcount());
+        text.append(chunk, got);
+        if (got < want) {
+            error = "the record is cut short";
+            return std::nullopt;
+        }
     }
     return text;
 }
