@@ -1,0 +1,128 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+bool ParseDouble(const std::string& text, double& out) {
+    std::size_t used = 0;
+    try {
+        out = std::stod(text, &used);
+    } catch (...) {
+        return false;
+    }
+    return used == text.size() && std::isfinite(out);
+}
+
+bool ParseInt(const std::string& text, int& out) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+}  // namespace
+
+std::string UsageText() {
+    return "Usage: wordrace [options]\n"
+           "\n"
+           "Word Race: spell the words from a pile of letter cubes before your opponent does.\n"
+           "\n"
+           "Options:\n"
+           "  --help                 show this text and exit\n"
+           "  --version              show the version and exit\n"
+           "  --headless             run the scenes without a window (fixed 1/60 s steps)\n"
+           "  --seconds N            stop after N seconds\n"
+           "  --data-dir DIR         keep user data (settings, profile, logs) in DIR\n"
+           "  --trace-scenes         print \"scene: <name>\" on stderr when a scene activates\n"
+           "  --demo                 headless start-up to the menu, then exit\n"
+           "  --stats                print frame statistics once a second\n"
+           "  --screenshot FILE      save a PNG of the screen (after --screenshot-after seconds)\n"
+           "  --screenshot-after S   when to take the screenshot (default 1)\n"
+           "  --level N              open the game scene at level N (default: the profile's level)\n"
+           "  --autoplay             press the menu's play button by itself\n"
+           "  --autoplay-delay S     seconds on the menu before it does (default 1)\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
+    ParseResult result;
+    AppOptions& o = result.options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& arg = arguments[i];
+        const auto value = [&](std::string& out) {
+            if (i + 1 >= arguments.size()) {
+                result.error = "option " + arg + " needs a value";
+                return false;
+            }
+            out = arguments[++i];
+            return true;
+        };
+        const auto seconds = [&](double& out) {
+            std::string text;
+            if (!value(text)) {
+                return false;
+            }
+            if (!ParseDouble(text, out) || out < 0.0) {
+                result.error = "option " + arg + " needs a number of seconds (0 or more), got '" + text + "'";
+                return false;
+            }
+            return true;
+        };
+        std::string text;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--seconds") {
+            if (!seconds(o.seconds)) {
+                return result;
+            }
+        } else if (arg == "--data-dir") {
+            if (!value(text)) {
+                return result;
+            }
+            if (text.empty()) {
+                result.error = "option --data-dir needs a folder";
+                return result;
+            }
+            o.dataDir = text;
+        } else if (arg == "--trace-scenes") {
+            o.traceScenes = true;
+        } else if (arg == "--demo") {
+            o.demo = true;
+            o.headless = true;
+        } else if (arg == "--stats") {
+            o.stats = true;
+        } else if (arg == "--screenshot") {
+            if (!value(text)) {
+                return result;
+            }
+            if (text.empty()) {
+                result.error = "option --screenshot needs a file name";
+                return result;
+            }
+            o.screenshot = text;
+        } else if (arg == "--screenshot-after") {
+            if (!seconds(o.screenshotAfter)) {
+                return result;
+            }
+        } else if (arg == "--level") {
+            if (!value(text)) {
+                return result;
+            }
+            if (!ParseInt(text, o.level) || o.level < 1) {
+                result.error = "option --level needs a level number of 1 or more, got '" + text + "'";
+                return result;
+            }
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
+        } else if (arg == "--autoplay-delay") {
+            if (!seconds(o.autoplayDelay)) {
+                return result;
+            }
+        } else {
+            result.error = "unknown option '" + arg + "'";
+            return result;
+        }
+    }
+    return result;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the command line asked for.
+struct AppOptions {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    // stop after this many seconds (game time when headless, wall time in a window); 0 = run on
+    double seconds = 0.0;
+    std::optional<std::filesystem::path> dataDir;
+    bool traceScenes = false;
+    bool demo = false;
+    bool stats = false;
+    std::filesystem::path screenshot;
+    double screenshotAfter = 1.0;
+    // 0 = the profile's level
+    int level = 0;
+    bool autoplay = false;
+    double autoplayDelay = 1.0;
+};
+
+struct ParseResult {
+    AppOptions options;
+    // empty when the command line was good
+    std::string error;
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
+std::string UsageText();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+// The game scene's screen until the race is built: the level to be played and a way back to the menu.
+class GameScreen : public Engine::Component {
+public:
+    // --level, when given, else the profile's level
+    static inline int levelOverride = 0;
+
+    int level = 1;
+    bool pressed = false;
+
+    void Awake() override;
+    void Update() override;
+    void Back();
+};

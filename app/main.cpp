@@ -1,0 +1,260 @@
+// wordrace: the game's executable. Opens the user data folder, the log, the stored settings and the
+// profile, registers the scenes and runs them in a window, or headless with a fixed step.
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/autoplayer.h"
+#include "app/command_line.h"
+#include "app/game_screen.h"
+#include "app/menu_screen.h"
+#include "app/screen_painter.h"
+#include "engine/assets/component_registry.h"
+#include "engine/assets/scene_data.h"
+#include "engine/core/application.h"
+#include "engine/core/logger.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/localization/localization.h"
+#include "engine/platform/http_client.h"
+#include "engine/platform/stored_settings.h"
+#include "engine/platform/user_data_paths.h"
+#include "engine/render/frame_stats.h"
+#include "engine/render/renderer.h"
+#include "framework/core/settings_manager.h"
+#include "framework/scenes/fader.h"
+#include "framework/scenes/scene_components.h"
+#include "progress/profile/player.h"
+
+#ifndef WR_VERSION
+#define WR_VERSION "0.0.0"
+#endif
+
+namespace {
+
+constexpr float kFixedStep = 1.0f / 60.0f;
+constexpr int kHeadlessWidth = 720;
+constexpr int kHeadlessHeight = 1280;
+
+bool DisplayAvailable() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && *driver) {
+        return true;
+    }
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+void RegisterScenes() {
+    Utilities::RegisterSceneComponents();
+    Engine::ComponentRegistry::Register<MenuScreen>("MenuScreen");
+    Engine::ComponentRegistry::Register<GameScreen>("GameScreen");
+    for (const char* scene : {"Start", "Loading", "Menu", "Game"}) {
+        Engine::SceneData::Register(scene);
+    }
+}
+
+// Opens what the game keeps on this machine; false (with the reason on stderr) when it cannot.
+bool OpenUserData(const AppOptions& options) {
+    const Engine::PlatformStatus folder = Engine::UserDataPaths::Initialise(options.dataDir);
+    if (!folder.ok) {
+        std::cerr << "wordrace: cannot use the user data folder: " << folder.message << "\n";
+        return false;
+    }
+    const auto& root = Engine::UserDataPaths::Root();
+    Engine::Application::SetPersistentDataPath(root);
+    if (Engine::UserDataPaths::CreateFolder(Engine::UserDataPaths::LogsFolder()).ok) {
+        Engine::Logger::SetFile(Engine::UserDataPaths::LogFile());
+    }
+    const Engine::PlatformStatus settings =
+        Engine::StoredSettings::Default().Open(Engine::UserDataPaths::SettingsDatabase());
+    if (!settings.ok) {
+        std::cerr << "wordrace: cannot open the stored settings: " << settings.message << "\n";
+        return false;
+    }
+    return true;
+}
+
+struct Loop {
+    const AppOptions& options;
+    Engine::Renderer* renderer = nullptr;  // nullptr when nothing is drawn
+    std::unique_ptr<Engine::StatsPrinter> stats;
+    Autoplayer autoplayer;
+    double gameSeconds = 0.0;
+    bool screenshotTaken = false;
+    bool reachedMenu = false;
+    int exitCode = 0;
+
+    explicit Loop(const AppOptions& o) : options(o), autoplayer(o.autoplayDelay) {
+        if (o.stats) {
+            stats = std::make_unique<Engine::StatsPrinter>();
+        }
+    }
+
+    // One frame: input, the engine frame, drawing. False when the loop should end.
+    bool Frame(float dt, bool pollEvents) {
+        Engine::Input& input = Engine::Input::Main();
+        input.BeginFrame();
+        if (pollEvents) {
+            SDL_Event event;
+            while (SDL_PollEvent(&event)) {
+                if (event.type == SDL_QUIT) {
+                    Engine::Application::Quit();
+                }
+                input.Feed(event);
+            }
+        }
+        if (options.autoplay) {
+            autoplayer.BeforeFrame(Engine::SceneManager::ActiveSceneName(), dt);
+        }
+        const auto started = std::chrono::steady_clock::now();
+        Engine::Runtime::Step(dt);
+        gameSeconds += dt;
+        Draw();
+        if (stats) {
+            const double frame =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            stats->OnFrame(frame, renderer ? renderer->LastFrameStats() : Engine::FrameStats{});
+        }
+        if (options.demo && Engine::SceneManager::ActiveSceneName() == "Menu" &&
+            !Utilities::Fader::OverlayColour().a) {
+            reachedMenu = true;
+            return false;
+        }
+        if (options.seconds > 0.0 && gameSeconds + 1e-9 >= options.seconds) {
+            return false;
+        }
+        if (!options.screenshot.empty() && screenshotTaken && options.seconds <= 0.0 && !options.demo) {
+            return false;  // a screenshot run ends once the picture is saved
+        }
+        return !Engine::Runtime::QuitRequested();
+    }
+
+    void Draw() {
+        if (!renderer) {
+            return;
+        }
+        renderer->BeginFrame();
+        PaintScreens(renderer->ScreenCanvas(), glm::vec2(renderer->ScreenSize()));
+        renderer->SetFaderColour(Utilities::Fader::OverlayColour());
+        renderer->EndFrame();
+        if (!options.screenshot.empty() && !screenshotTaken && gameSeconds >= options.screenshotAfter) {
+            screenshotTaken = true;
+            const Engine::RenderStatus saved = renderer->SaveScreenshot(options.screenshot);
+            if (!saved.ok) {
+                std::cerr << "wordrace: screenshot failed: " << saved.message << "\n";
+                exitCode = 1;
+            }
+        }
+        renderer->Present();
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const ParseResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::cerr << "wordrace: " << parsed.error << "\nTry 'wordrace --help' for the options.\n";
+        return 2;
+    }
+    AppOptions options = parsed.options;
+    if (options.help) {
+        std::cout << UsageText();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "wordrace " << WR_VERSION << "\n";
+        return 0;
+    }
+
+    if (!OpenUserData(options)) {
+        return 1;
+    }
+    Engine::Localization::Main().Start();
+    Player::ins();  // loads the profile (or starts a fresh one) before any scene reads it
+    GameScreen::levelOverride = options.level;
+
+    RegisterScenes();
+    if (options.traceScenes) {
+        Engine::SceneManager::AddActivatedListener(
+            [](const std::string& name) { std::fprintf(stderr, "scene: %s\n", name.c_str()); });
+    }
+
+    // A window when there is a display; a screenshot also needs one, offscreen if nothing else.
+    Engine::Renderer renderer;
+    bool drawing = !options.headless || !options.screenshot.empty();
+    if (!options.headless && !DisplayAvailable()) {
+        std::cerr << "wordrace: no display found; a display is needed to play. Running headless.\n";
+        options.headless = true;
+        drawing = !options.screenshot.empty();
+    }
+    if (drawing) {
+        if (options.headless && !DisplayAvailable()) {
+            setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        }
+        Engine::RendererConfig config;
+        config.window.hidden = options.headless;
+        const Engine::RenderStatus opened = renderer.Init(config);
+        if (!opened.ok) {
+            std::cerr << "wordrace: cannot open a window (" << opened.message << "); running headless.\n";
+            options.headless = true;
+            drawing = false;
+            if (!options.screenshot.empty()) {
+                std::cerr << "wordrace: no screenshot without a window\n";
+            }
+        }
+    }
+    Engine::Input& input = Engine::Input::Main();
+    if (drawing) {
+        const glm::ivec2 size = renderer.ScreenSize();
+        input.SetWindowSize(size.x, size.y);
+    } else {
+        input.SetWindowSize(kHeadlessWidth, kHeadlessHeight);
+    }
+
+    Loop loop(options);
+    loop.renderer = drawing ? &renderer : nullptr;
+    Engine::SceneManager::LoadScene("Start");
+
+    if (options.headless) {
+        while (loop.Frame(kFixedStep, drawing)) {
+        }
+    } else {
+        auto last = std::chrono::steady_clock::now();
+        while (true) {
+            const auto now = std::chrono::steady_clock::now();
+            const float dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+            if (!loop.Frame(dt, true)) {
+                break;
+            }
+            Engine::Runtime::WaitForTargetFrame();
+        }
+    }
+
+    int exitCode = loop.exitCode;
+    if (options.demo && !loop.reachedMenu) {
+        std::cerr << "wordrace: the demo did not reach the menu\n";
+        exitCode = 1;
+    }
+    if (!options.screenshot.empty() && drawing && !loop.screenshotTaken) {
+        std::cerr << "wordrace: the run ended before the screenshot time\n";
+        exitCode = 1;
+    }
+    Engine::Application::Quit();
+    Engine::Runtime::Reset();
+    Engine::HttpClient::Main().Shutdown();
+    renderer.Shutdown();
+    Engine::Logger::CloseFile();
+    return exitCode;
+}

@@ -1,0 +1,106 @@
+#include "framework/scenes/loading_screen_base.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/scene_manager.h"
+#include "framework/core/log.h"
+#include "framework/core/mono_extensions.h"
+#include "framework/core/settings_manager_base.h"
+#include "framework/scenes/fader.h"
+#include "framework/scenes/scene_loader.h"
+
+namespace Utilities {
+
+namespace {
+// A held-back load waits at this progress for its activation.
+constexpr float kActivationPoint = 0.9f;
+
+bool LoadingFade() {
+    const SettingsManagerBase* manager = SettingsManagerBase::ins();
+    return manager ? manager->settings.LoadingFade : SettingsBase{}.LoadingFade;
+}
+}  // namespace
+
+float LoadingScreenBase::BarFor(float loadProgress) {
+    return std::clamp(loadProgress / kActivationPoint, 0.0f, 1.0f);
+}
+
+std::string LoadingScreenBase::PercentText(float bar) {
+    // nearbyint rounds halves to the even neighbour in the default rounding mode.
+    const double percent = std::nearbyint(static_cast<double>(bar) * 100.0);
+    return std::to_string(static_cast<int>(percent)) + "%";
+}
+
+void LoadingScreenBase::Deserialize(const nlohmann::json& fields) {
+    MonoBase::Deserialize(fields);
+    const auto seconds = [&](const char* key, float& field) {
+        if (const auto it = fields.find(key); it != fields.end() && it->is_number()) {
+            field = std::max(0.0f, it->get<float>());
+        }
+    };
+    seconds("fakeDelayBeforeStart", fakeDelayBeforeStart);
+    seconds("fakeDelayAfterLoad", fakeDelayAfterLoad);
+}
+
+void LoadingScreenBase::ShowProgress(float bar) {
+    progressBar = bar;
+    percentLoaded = PercentText(bar);
+}
+
+void LoadingScreenBase::Start() {
+    progressCompleted = false;
+    if (LoadingFade()) {
+        MonoExtensions::Coroutine(
+            *this,
+            [] {
+                if (Fader* fader = Fader::ins()) {
+                    fader->FadeOut(SceneLoader::kFadeSeconds);
+                }
+            },
+            kFadeInDelay);
+    }
+    ShowProgress(0.0f);
+    if (SceneLoader::targetScene.empty()) {
+        Log::Error(kNoSceneError);
+        return;
+    }
+    StartCoroutine(StartLoad());
+}
+
+Engine::Routine LoadingScreenBase::StartLoad() {
+    co_await Engine::WaitForSeconds(fakeDelayBeforeStart);
+    const std::shared_ptr<Engine::AsyncOperation> load =
+        Engine::SceneManager::LoadSceneAsync(SceneLoader::targetScene);
+    if (!load) {
+        co_return;  // unknown scene: the scene manager has logged it; the player stays here
+    }
+    load->allowSceneActivation = false;
+    while (!load->IsDone()) {
+        if (!progressCompleted) {
+            ShowProgress(BarFor(load->Progress()));
+        }
+        if (load->Progress() >= kActivationPoint && !progressCompleted) {
+            progressCompleted = true;
+            ShowProgress(1.0f);
+            co_await Engine::NextFrame();
+            co_await Engine::WaitForSeconds(fakeDelayAfterLoad);
+            Fader* fader = LoadingFade() ? Fader::ins() : nullptr;
+            if (fader) {
+                fader->FadeIn(SceneLoader::kFadeSeconds, [load] {
+                    load->allowSceneActivation = true;
+                    if (Fader* current = Fader::ins()) {
+                        current->FadeOut(SceneLoader::kFadeSeconds);
+                    }
+                });
+            } else {
+                load->allowSceneActivation = true;
+            }
+        }
+        co_await Engine::NextFrame();
+    }
+}
+
+}  // namespace Utilities
