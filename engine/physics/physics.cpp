@@ -61,8 +61,15 @@ Link* Find(const Object* object) {
     return nullptr;
 }
 
-Link* LinkOf(std::uint64_t userData) {
-    return reinterpret_cast<Link*>(static_cast<std::uintptr_t>(userData));
+// The link owning a body. Bodies made directly on the world by other code have none, so the body's user
+// data is never trusted as a pointer.
+Link* LinkOf(BodyHandle body) {
+    for (auto& l : S().links) {
+        if (l->body == body) {
+            return l.get();
+        }
+    }
+    return nullptr;
 }
 
 BodyMotion MotionOf(const Link& link) {
@@ -143,7 +150,6 @@ Link* Acquire(Object& object, BoxCollider* collider, Rigidbody* rigidbody) {
     }
     desc.layer = link->layer;
     desc.tag = link->tag;
-    desc.userData = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(link.get()));
     link->body = S().world->CreateBody(desc);
     if (link->body.IsNull()) {
         Logger::Error("Physics: no body could be made for '" + object.name + "'");
@@ -214,7 +220,7 @@ std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::v
     if (!hit) {
         return std::nullopt;
     }
-    const Link* link = LinkOf(hit->userData);
+    const Link* link = LinkOf(hit->body);
     if (link == nullptr) {
         return std::nullopt;  // a body made directly on the world, not by a component
     }
@@ -233,7 +239,7 @@ std::vector<BoxCollider*> Physics::OverlapSphere(const glm::vec3& center, float 
     SyncTransforms();
     std::vector<BoxCollider*> found;
     for (const BodyHandle body : S().world->OverlapSphere(center, radius, layerMask, triggers)) {
-        const Link* link = LinkOf(S().world->GetUserData(body));
+        const Link* link = LinkOf(body);
         if (link != nullptr && link->collider != nullptr) {
             found.push_back(link->collider);
         }
@@ -291,11 +297,13 @@ void Physics::Simulate() {
     // Callbacks may enable, disable and move things; every event is checked against the world as it is
     // when its turn comes.
     for (const TriggerEvent& e : w.TakeTriggerEvents()) {
-        if (!w.IsValid(e.a) || !w.IsValid(e.b)) {
-            continue;
+        const Link* la = LinkOf(e.a);
+        const Link* lb = LinkOf(e.b);
+        if (la == nullptr || lb == nullptr) {
+            continue;  // taken out by an earlier callback, or not a component's body
         }
-        const Ref<Object> a = LinkOf(e.userDataA)->object;
-        const Ref<Object> b = LinkOf(e.userDataB)->object;
+        const Ref<Object> a = la->object;
+        const Ref<Object> b = lb->object;
         if (!a || !b) {
             continue;
         }
@@ -312,11 +320,8 @@ void Physics::Simulate() {
         }
     }
     for (const LeftWorldEvent& e : w.TakeLeftWorldEvents()) {
-        if (!w.IsValid(e.body)) {
-            continue;
-        }
-        Link* link = LinkOf(e.userData);
-        Object* o = link->object.Get();
+        Link* link = LinkOf(e.body);
+        Object* o = link != nullptr ? link->object.Get() : nullptr;
         if (o == nullptr) {
             continue;
         }

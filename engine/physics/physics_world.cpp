@@ -105,12 +105,13 @@ struct PhysicsWorld::Impl {
         }
     };
 
+    // Declared before the world so it outlives it.
+    PairFilter filter;
     btDefaultCollisionConfiguration configuration;
     Dispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-    PairFilter filter;
 
     std::vector<Slot> slots;
     std::vector<std::uint32_t> freeSlots;

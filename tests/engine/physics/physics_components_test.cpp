@@ -256,6 +256,23 @@ TEST_F(PhysicsComponentsTest, ExplosionPushesTheCubeAwayFromTheBlast) {
     EXPECT_GT(cube.Position().x, 2.4f);
 }
 
+TEST_F(PhysicsComponentsTest, BodiesMadeDirectlyOnTheWorldAreNotMistakenForObjects) {
+    BodyDesc raw;
+    raw.motion = BodyMotion::Static;
+    raw.boxSize = {4, 1, 4};
+    raw.isTrigger = true;
+    raw.userData = 0xDEADBEEF;  // someone else's key, not a pointer of ours
+    const BodyHandle rawBody = Physics::World().CreateBody(raw);
+    Object& cube = Box("Cube", {0, 3, 0});
+    Body(cube);
+    cube.AddComponent<TriggerProbe>(log);
+    Frames(60);
+    EXPECT_THAT(*log, IsEmpty());
+    EXPECT_FALSE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, 100.0f, PhysicsLayers::kAll, QueryTriggers::Collide)
+                     .has_value());
+    Physics::World().RemoveBody(rawBody);
+}
+
 TEST_F(PhysicsComponentsTest, BodiesMadeAfterARuntimeResetStillSimulate) {
     Object& first = Box("First", {0, 3, 0});
     Body(first);
