@@ -1,0 +1,37 @@
+#include "engine/ui/canvas_group.h"
+
+#include <algorithm>
+
+#include "engine/core/object.h"
+#include "engine/ui/ui_fields.h"
+
+namespace Engine::UI {
+
+CanvasGroup::Effect CanvasGroup::EffectOn(const Object& object) {
+    Effect effect;
+    for (const Object* o = &object; o != nullptr; o = o->Parent()) {
+        bool stop = false;
+        for (CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
+            if (!group->Enabled()) {
+                continue;
+            }
+            effect.alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
+            effect.interactable = effect.interactable && group->interactable;
+            effect.blocksRaycasts = effect.blocksRaycasts && group->blocksRaycasts;
+            stop = stop || group->ignoreParentGroups;
+        }
+        if (stop) {
+            break;
+        }
+    }
+    return effect;
+}
+
+void CanvasGroup::Deserialize(const nlohmann::json& fields) {
+    Fields::Read(fields, "CanvasGroup", "alpha", alpha);
+    Fields::Read(fields, "CanvasGroup", "interactable", interactable);
+    Fields::Read(fields, "CanvasGroup", "blocksRaycasts", blocksRaycasts);
+    Fields::Read(fields, "CanvasGroup", "ignoreParentGroups", ignoreParentGroups);
+}
+
+}  // namespace Engine::UI

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/rich_text.h"
+
+namespace Engine::UI {
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+
+// A text in its rectangle: size, colour, face, alignment, wrapping at the rectangle's width, and the colour
+// tag of rich text. Text is not a raycast target unless asked, so labels never swallow their button's clicks.
+class Text : public Graphic {
+public:
+    Text();
+
+    std::string text;
+    // Canvas units per line.
+    float fontSize = 36.0f;
+    bool bold = false;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool richText = true;
+    // Wrap at the rectangle's width; otherwise lines run past it.
+    bool wrap = true;
+
+    void SetText(std::string value) { text = std::move(value); }
+    // The colour runs drawn (one run when rich text is off).
+    std::vector<RichTextRun> Runs() const;
+    // What a player reads: the text without its tags.
+    std::string PlainText() const;
+
+    void Draw(Canvas2D& canvas, const DrawItem& item) override;
+    // fields: Graphic's, "text", "fontSize", "fontStyle" ("Normal"/"Bold"), "alignment" (TextAnchor names),
+    // "richText", "wrap"
+    void Deserialize(const nlohmann::json& fields) override;
+};
+
+}  // namespace Engine::UI
