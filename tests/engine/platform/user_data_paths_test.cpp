@@ -75,3 +75,35 @@ TEST(UserDataPaths, CreatesMissingFoldersOwnerOnly) {
 }
 
 }  // namespace
+
+#include "engine/platform/credential_store.h"
+#include "engine/platform/platform_storage.h"
+#include "engine/platform/stored_settings.h"
+
+namespace {
+
+TEST(PlatformStorage, StartOpensEverythingInTheDataFolder) {
+    TestTempFolder folder;
+    const std::filesystem::path root = folder / "data";
+    setenv("WORDRACE_CREDENTIAL_BACKEND", "file", 1);
+    ASSERT_TRUE(Engine::PlatformStorage::Start(root));
+    unsetenv("WORDRACE_CREDENTIAL_BACKEND");
+    EXPECT_EQ(UserDataPaths::Root(), root);
+    EXPECT_TRUE(Engine::StoredSettings::Default().IsOpen());
+    EXPECT_EQ(Engine::CredentialStore::Default().ActiveBackend(),
+              Engine::CredentialStore::Backend::EncryptedFile);
+    ASSERT_TRUE(Engine::StoredSettings::Default().SetInt("MusicStatus", 1));
+    ASSERT_TRUE(Engine::CredentialStore::Default().SetSecret("social_access_token", "t"));
+    EXPECT_TRUE(std::filesystem::exists(root / "settings.db"));
+    EXPECT_TRUE(std::filesystem::exists(root / "logs" / "wordrace.log"));
+    EXPECT_TRUE(std::filesystem::exists(root / "credentials.bin"));
+    Engine::PlatformStorage::Stop();
+    EXPECT_FALSE(Engine::StoredSettings::Default().IsOpen());
+    EXPECT_FALSE(Engine::CredentialStore::Default().IsOpen());
+
+    // A data folder that cannot be made is reported, nothing is opened.
+    EXPECT_FALSE(Engine::PlatformStorage::Start(std::filesystem::path("/proc/wordrace-cannot-be-here")));
+    EXPECT_FALSE(Engine::StoredSettings::Default().IsOpen());
+}
+
+}  // namespace
