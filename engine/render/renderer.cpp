@@ -186,7 +186,7 @@ RenderStatus Renderer::Init(const RendererConfig& config) {
         }
     }
 
-    const MeshData rounded = BuildRoundedCube(0.14f, 3);
+    const MeshData rounded = BuildRoundedCube(0.14f, 2);
     const MeshData box = BuildRoundedCube(0.0f, 0);
     gpu.meshes[0] = UploadMesh(rounded);
     gpu.meshes[1] = UploadMesh(box);

@@ -129,7 +129,7 @@ TEST_F(RendererTest, NinetyCubeSceneWithPanelStaysWithinTwentyDrawCalls) {
     EXPECT_EQ(stats.instances, RenderDemoScene::kCubeCount + 5);  // the floor and four placed letters
     EXPECT_GT(stats.particles, 0);
     EXPECT_GT(stats.quads2d, 20);
-    EXPECT_GT(stats.triangles, 90 * 500);
+    EXPECT_GT(stats.triangles, 90 * 200);
 }
 
 TEST_F(RendererTest, CubesOfOneMaterialTakeOneDraw) {
