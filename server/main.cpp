@@ -5,7 +5,9 @@
 #include <charconv>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -30,6 +32,9 @@ const char* const kHelp = R"(Usage:
   wordrace-social [--db FILE] scoreboard add CODE NAME [GAME_CODE]
                                                    create a scoreboard (GAME_CODE: only that game sees it)
   wordrace-social [--db FILE] scoreboard list      list scoreboards
+  wordrace-social [--db FILE] user show ID         show a player's account
+  wordrace-social [--db FILE] user suspend ID      mark a player suspended (the game then shuts them out)
+  wordrace-social [--db FILE] user unsuspend ID
 
 Options:
   --listen ADDR:PORT   address to serve on (default 127.0.0.1:8080; port 0 picks a free one)
@@ -134,6 +139,9 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& options) {
     return std::nullopt;
 }
 
+// Opens the database only once a command has been checked, so a wrong command line leaves no file behind.
+using StoreOpener = std::function<Store&()>;
+
 bool ValidCode(const std::string& text) {
     if (text.empty() || text.size() > 64) {
         return false;
@@ -147,9 +155,9 @@ bool ValidCode(const std::string& text) {
     return true;
 }
 
-int ClientCommand(Store& store, const std::vector<std::string>& cmd) {
+int ClientCommand(const StoreOpener& open, const std::vector<std::string>& cmd) {
     if (cmd.size() >= 2 && cmd[1] == "list" && cmd.size() == 2) {
-        for (const auto& client : store.ListClients()) {
+        for (const auto& client : open().ListClients()) {
             std::cout << client.clientId << "\t" << client.gameCode << "\t" << client.os << "\n";
         }
         return 0;
@@ -169,7 +177,7 @@ int ClientCommand(Store& store, const std::vector<std::string>& cmd) {
         return Usage("a client secret needs at least 16 characters");
     }
     try {
-        store.AddClient(client);
+        open().AddClient(client);
     } catch (const StoreConflict&) {
         std::cerr << "wordrace-social: client " << client.clientId << " exists already\n";
         return 1;
@@ -178,9 +186,9 @@ int ClientCommand(Store& store, const std::vector<std::string>& cmd) {
     return 0;
 }
 
-int ScoreboardCommand(Store& store, const std::vector<std::string>& cmd) {
+int ScoreboardCommand(const StoreOpener& open, const std::vector<std::string>& cmd) {
     if (cmd.size() == 2 && cmd[1] == "list") {
-        for (const auto& board : store.ListScoreboards(std::nullopt, true)) {
+        for (const auto& board : open().ListScoreboards(std::nullopt, true)) {
             std::cout << board.code << "\t" << board.name << "\t" << board.gameCode << "\n";
         }
         return 0;
@@ -200,12 +208,33 @@ int ScoreboardCommand(Store& store, const std::vector<std::string>& cmd) {
         return Usage("a scoreboard name has 1 to 128 characters");
     }
     try {
-        store.AddScoreboard(board);
+        open().AddScoreboard(board);
     } catch (const StoreConflict&) {
         std::cerr << "wordrace-social: scoreboard " << board.code << " exists already\n";
         return 1;
     }
     std::cout << "scoreboard " << board.code << " added\n";
+    return 0;
+}
+
+int UserCommand(const StoreOpener& open, const std::vector<std::string>& cmd) {
+    std::int64_t id = 0;
+    if (cmd.size() != 3 || (cmd[1] != "show" && cmd[1] != "suspend" && cmd[1] != "unsuspend") ||
+        !ToInt(cmd[2], id)) {
+        return Usage("user show|suspend|unsuspend ID");
+    }
+    Store& store = open();
+    auto user = store.FindUser(id);
+    if (!user) {
+        std::cerr << "wordrace-social: no user " << id << "\n";
+        return 1;
+    }
+    if (cmd[1] != "show") {
+        user->isSuspended = cmd[1] == "suspend";
+        store.UpdateUser(*user);
+    }
+    std::cout << user->id << "\t" << user->userName << "\t" << (user->email.empty() ? "(guest)" : user->email)
+              << "\t" << (user->isSuspended ? "suspended" : "active") << "\n";
     return 0;
 }
 
@@ -263,17 +292,30 @@ int main(int argc, char** argv) {
     if (auto exit = ParseArgs(argc, argv, options)) {
         return *exit;
     }
+    if (!options.command.empty() && options.command[0] != "client" && options.command[0] != "scoreboard" &&
+        options.command[0] != "user") {
+        return Usage("unknown command " + options.command[0]);
+    }
     ::umask(077);
     try {
-        SqliteStore store(options.db);
+        std::unique_ptr<SqliteStore> store;
+        const StoreOpener open = [&]() -> Store& {
+            if (!store) {
+                store = std::make_unique<SqliteStore>(options.db);
+            }
+            return *store;
+        };
         if (options.command.empty()) {
-            return Serve(store, options);
+            return Serve(open(), options);
         }
         if (options.command[0] == "client") {
-            return ClientCommand(store, options.command);
+            return ClientCommand(open, options.command);
         }
         if (options.command[0] == "scoreboard") {
-            return ScoreboardCommand(store, options.command);
+            return ScoreboardCommand(open, options.command);
+        }
+        if (options.command[0] == "user") {
+            return UserCommand(open, options.command);
         }
         return Usage("unknown command " + options.command[0]);
     } catch (const std::exception& error) {
