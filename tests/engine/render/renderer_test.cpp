@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -246,6 +248,18 @@ TEST_F(RendererTest, PicturesDrawTheirUvRectAndSplitTheBatch) {
     const RenderStatus status = renderer_.LoadTexture("/nonexistent/picture.png", &missing);
     EXPECT_FALSE(status.ok);
     EXPECT_NE(status.message.find("/nonexistent/picture.png"), std::string::npos);
+}
+
+TEST_F(RendererTest, ResizedWindowResizesTheFrameAndTheCamera) {
+    SDL_SetWindowSize(renderer_.GetWindow().Handle(), 200, 300);
+    const Image image = DrawFrame();
+    EXPECT_EQ(renderer_.ScreenSize(), glm::ivec2(200, 300));
+    EXPECT_EQ(image.width, renderer_.DrawableSize().x);
+    EXPECT_EQ(image.height, renderer_.DrawableSize().y);
+    EXPECT_EQ(renderer_.MainCamera().Viewport(), glm::vec2(200.0f, 300.0f));
+    // The full-screen fader still reaches the new bottom-right corner.
+    renderer_.SetFaderColour({1.0f, 1.0f, 1.0f, 1.0f});
+    EXPECT_EQ(PixelAt(DrawFrame(), {199.0f, 299.0f}), glm::u8vec4(255, 255, 255, 255));
 }
 
 TEST_F(RendererTest, FaderCoversEverything) {
