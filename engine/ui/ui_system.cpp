@@ -247,6 +247,23 @@ int UISystem::InstallRenderHook(Renderer& renderer) {
     });
 }
 
+std::optional<Rect> UISystem::ScreenRect(const Object& object) {
+    const RectTransform* rect = RectOf(object);
+    if (rect == nullptr) {
+        return std::nullopt;
+    }
+    const Canvas* root = nullptr;
+    for (const Object* o = &object; o != nullptr; o = o->Parent()) {
+        if (const auto* canvas = o->GetComponent<Canvas>(); canvas && !canvas->IsNested()) {
+            root = canvas;
+        }
+    }
+    if (root == nullptr || root->renderMode != RenderMode::ScreenSpaceOverlay) {
+        return std::nullopt;
+    }
+    return TargetRect(root->WorldToScreen() * object.LocalToWorldMatrix(), rect->LocalRect());
+}
+
 Graphic* UISystem::Raycast(glm::vec2 point) {
     const auto& items = Collect();
     for (auto it = items.rbegin(); it != items.rend(); ++it) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -38,6 +39,9 @@ public:
 
     // What the screen canvases would draw, bottom first (layout as it stands).
     static const std::vector<DrawItem>& Collect();
+    // Where an object's rectangle lies on the screen (window coordinates, y down), as laid out now; none
+    // when it has no rectangle or is not under an active screen canvas.
+    static std::optional<Rect> ScreenRect(const Object& object);
     // The top-most raycast target under the point (window coordinates), or nullptr.
     static Graphic* Raycast(glm::vec2 screenPoint);
 
