@@ -48,8 +48,12 @@ State& S() {
 bool Near(const glm::vec3& a, const glm::vec3& b) {
     return glm::length(a - b) <= 1e-5f * (1.0f + glm::length(a));
 }
+// By components, not by the dot product: a unit quaternion's dot with itself is often a hair under 1 in
+// floats, which would read as a turn made by code and wake the body every step.
 bool Near(const glm::quat& a, const glm::quat& b) {
-    return std::abs(glm::dot(a, b)) >= 1.0f - 1e-7f;
+    const glm::vec4 va(a.x, a.y, a.z, a.w);
+    const glm::vec4 vb(b.x, b.y, b.z, b.w);
+    return std::min(glm::length(va - vb), glm::length(va + vb)) <= 1e-5f;
 }
 
 Link* Find(const Object* object) {

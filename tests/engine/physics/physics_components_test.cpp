@@ -85,12 +85,15 @@ TEST_F(PhysicsComponentsTest, CubeMovedByCodeTellsBothObjectsWhenItEntersAndLeav
 TEST_F(PhysicsComponentsTest, DynamicCubeFallsOntoTheFloorAndItsObjectFollows) {
     Box("Floor", {0, -0.5f, 0}, {20, 1, 20});
     Object& cube = Box("Cube", {0, 3, 0});
+    cube.localRotation = glm::quat(glm::vec3(0.3f, 1.1f, -0.7f));  // tumbles and settles on a face
     Rigidbody& rb = Body(cube);
     Frames(10);
     EXPECT_LT(cube.Position().y, 3.0f);
     EXPECT_LT(rb.Velocity().y, -1.0f);
-    Frames(140);
+    Frames(240);
     EXPECT_NEAR(cube.Position().y, 0.5f, 0.02f);
+    // The pose written back to the object must not read as a move by code, or it would never sleep.
+    EXPECT_TRUE(rb.IsSleeping());
 
     // Moved by code, it is taken there and falls again from that place.
     cube.SetPosition({4, 2, 0});
