@@ -102,6 +102,21 @@ TEST_F(PhysicsComponentsTest, DynamicCubeFallsOntoTheFloorAndItsObjectFollows) {
     EXPECT_LT(cube.Position().y, 2.0f);
 }
 
+TEST_F(PhysicsComponentsTest, CubeUnderATurnedParentSettlesAndSleeps) {
+    Box("Floor", {0, -0.5f, 0}, {20, 1, 20});
+    Object& pile = Object::Create("Pile");
+    pile.localPosition = {1.3f, 0.7f, -2.1f};
+    pile.localRotation = glm::quat(glm::vec3(0.0f, 0.9f, 0.0f));
+    Object& cube = Object::Create("Cube", &pile);
+    cube.localPosition = {0.4f, 2.0f, 0.3f};
+    cube.localRotation = glm::quat(glm::vec3(0.5f, 0.2f, 0.9f));
+    cube.AddComponent<BoxCollider>();
+    Rigidbody& rb = Body(cube);
+    Frames(250);
+    EXPECT_NEAR(cube.Position().y, 0.5f, 0.02f);
+    EXPECT_TRUE(rb.IsSleeping());
+}
+
 TEST_F(PhysicsComponentsTest, TouchRayPassesIgnoreRaycastWallsAndNamesTheObject) {
     Object& wall = Box("Border Top", {0, 5, 0}, {4, 1, 4});
     wall.SetLayer(PhysicsLayers::kIgnoreRaycast);
