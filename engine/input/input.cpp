@@ -87,6 +87,17 @@ void Input::BeginFrame() {
     keysDown.clear();
 }
 
+void Input::PollEvents(const std::function<void(const SDL_Event&)>& forEach) {
+    BeginFrame();
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        Feed(event);
+        if (forEach) {
+            forEach(event);
+        }
+    }
+}
+
 void Input::Reset() {
     const float scale = drawableScale;
     const glm::ivec2 size = windowSize;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,9 @@ public:
     void BeginFrame();
     // Takes one event from the window's loop; events that are not input are ignored.
     void Feed(const SDL_Event& event);
+    // The window loop in one call: BeginFrame, then every event waiting in SDL's queue is fed and also
+    // handed to `forEach` (window, quit and other events the loop handles itself).
+    void PollEvents(const std::function<void(const SDL_Event&)>& forEach = {});
     // Forgets everything, held pointer and text entry included (tests, scene resets).
     void Reset();
 

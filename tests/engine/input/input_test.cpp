@@ -139,17 +139,25 @@ TEST(InputPointer, LosingFocusReleasesAHeldPointer) {
 
 TEST(InputPointer, EventsPushedThroughSdlsQueueArriveTheSame) {
     ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
-    SDL_Event down = Input::MakeMouseButton(true, {64, 32});
+    SDL_Event move = Input::MakeMouseMotion({64, 32});
     SDL_Event up = Input::MakeMouseButton(false, {66, 30});
-    ASSERT_EQ(SDL_PushEvent(&down), 1);
+    ASSERT_EQ(SDL_PushEvent(&move), 1);
     ASSERT_EQ(SDL_PushEvent(&up), 1);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 1);
     Input in;
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        in.Feed(e);
-    }
+    in.InjectPointerDown({1, 1});  // last frame's press: its edge is gone once the frame begins
+    int seen = 0;
+    bool quitSeen = false;
+    in.PollEvents([&](const SDL_Event& e) {
+        ++seen;
+        quitSeen = quitSeen || e.type == SDL_QUIT;
+    });
     SDL_Quit();
-    EXPECT_EQ(Read(in), (Edges{true, false, true}));
+    EXPECT_EQ(seen, 3);
+    EXPECT_TRUE(quitSeen) << "events the loop handles itself are passed on";
+    EXPECT_EQ(Read(in), (Edges{false, false, true})) << "held from before, lifted now";
     EXPECT_EQ(in.PointerPosition(), glm::vec2(66, 30));
 }
 
