@@ -172,6 +172,10 @@ void Input::Feed(const SDL_Event& event) {
                 Lift(position);
             }
             break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            // A phone app sent to the background gets no lift either.
+            Lift(position);
+            break;
         default:
             break;
     }

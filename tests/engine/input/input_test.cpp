@@ -126,15 +126,22 @@ TEST(InputPointer, FirstFingerIsThePointerPlacedByWindowSize) {
     EXPECT_EQ(in.PointerPosition(), glm::vec2(270, 480));
 }
 
-TEST(InputPointer, LosingFocusReleasesAHeldPointer) {
-    Input in;
-    in.InjectPointerDown({3, 4});
-    in.BeginFrame();
+TEST(InputPointer, LosingFocusOrGoingToTheBackgroundReleasesAHeldPointer) {
     SDL_Event lost{};
     lost.type = SDL_WINDOWEVENT;
     lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    in.Feed(lost);
-    EXPECT_EQ(Read(in), (Edges{false, false, true}));
+    SDL_Event background{};
+    background.type = SDL_APP_WILLENTERBACKGROUND;
+    for (const SDL_Event& e : {lost, background}) {
+        Input in;
+        in.InjectPointerDown({3, 4});
+        in.BeginFrame();
+        in.Feed(e);
+        EXPECT_EQ(Read(in), (Edges{false, false, true})) << e.type;
+        in.BeginFrame();
+        in.Feed(e);  // nothing held: nothing to lift
+        EXPECT_EQ(Read(in), (Edges{false, false, false})) << e.type;
+    }
 }
 
 TEST(InputPointer, EventsPushedThroughSdlsQueueArriveTheSame) {
