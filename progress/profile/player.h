@@ -118,7 +118,8 @@ public:
     static bool AddLevel(int amount);
 
     // hooks wired by later modules
-    // Where saves go beyond the device; null for none (the default).
+    // Where saves go beyond the device; null for none (the default). Not owned: the sink must
+    // stay alive until it is replaced or cleared.
     static void SetCloudSaveSink(ICloudSaveSink* sink);
     // Asked to load the social avatar of a restored profile (the social client wires this).
     static void SetSocialAvatarLoader(std::function<void(int)> loader);
