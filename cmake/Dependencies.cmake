@@ -25,6 +25,11 @@ if(NOT TARGET httplib::httplib)
     add_library(httplib::httplib INTERFACE IMPORTED)
     target_include_directories(httplib::httplib INTERFACE ${HTTPLIB_INCLUDE_DIR})
     target_compile_definitions(httplib::httplib INTERFACE CPPHTTPLIB_OPENSSL_SUPPORT)
+    # Debian builds cpp-httplib as a shared library; its header then only declares.
+    find_library(HTTPLIB_LIBRARY cpp-httplib)
+    if(HTTPLIB_LIBRARY)
+        target_link_libraries(httplib::httplib INTERFACE ${HTTPLIB_LIBRARY})
+    endif()
     target_link_libraries(httplib::httplib INTERFACE OpenSSL::SSL OpenSSL::Crypto Threads::Threads)
 endif()
 
