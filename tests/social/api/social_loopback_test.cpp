@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         SocialFixture::SetUp();
         server.set_keep_alive_max_count(1);
-        auto handler = [this](const httplib::Request& request, httplib::Response& response) {
+        auto handler = [](const httplib::Request& request, httplib::Response& response) {
             const std::string query = request.target.substr(request.target.find('?') + 1);
             const auto queryParameters = Protocol::ParseQuery(query);
             const auto form =
