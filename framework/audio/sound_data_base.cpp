@@ -1,0 +1,76 @@
+#include "framework/audio/sound_data_base.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/asset_root.h"
+#include "engine/core/logger.h"
+
+namespace Utilities::Audio {
+
+std::shared_ptr<const Sound> SoundDataBase::Find(std::string_view soundName) const {
+    for (const auto& sound : sounds) {
+        if (sound && sound->name == soundName) {
+            return sound;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const SoundDataBase> SoundDataBase::FromJson(const nlohmann::json& json,
+                                                             std::string_view origin) {
+    auto data = std::make_shared<SoundDataBase>();
+    auto list = json.is_object() ? json.find("sounds") : json.end();
+    if (list == json.end() || !list->is_array()) {
+        Engine::Logger::Error(std::string(origin) + ": a sound registry needs a \"sounds\" list");
+        return data;
+    }
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        auto sound = std::make_shared<Sound>();
+        std::string problem;
+        if (!sound->Read((*list)[i], problem)) {
+            Engine::Logger::Error(std::string(origin) + ": sound " + std::to_string(i) + ": " + problem);
+            continue;
+        }
+        data->sounds.push_back(std::move(sound));
+    }
+    return data;
+}
+
+std::shared_ptr<const SoundDataBase> SoundDataBase::Load(std::string_view registryName) {
+    // Keyed by the resolved file, so a test that moves the asset root reads its own registry.
+    static std::map<std::string, std::shared_ptr<const SoundDataBase>> cache;
+    const auto path = Engine::AssetRoot::Resolve("Registries/" + std::string(registryName) + ".json");
+    if (!path) {
+        return nullptr;
+    }
+    if (auto it = cache.find(path->string()); it != cache.end()) {
+        return it->second;
+    }
+    std::ifstream in(*path, std::ios::binary);
+    if (!in) {
+        Engine::Logger::Error("Sound registry '" + std::string(registryName) + "': no file " +
+                              path->string());
+        return nullptr;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    const auto json = nlohmann::json::parse(text.str(), nullptr, false);
+    if (json.is_discarded()) {
+        Engine::Logger::Error("Sound registry '" + std::string(registryName) + "': not valid JSON");
+        return nullptr;
+    }
+    auto data = FromJson(json, "Sound registry '" + std::string(registryName) + "'");
+    cache[path->string()] = data;
+    return data;
+}
+
+std::shared_ptr<const Sound> SoundData::FindDefault(std::string_view soundName) {
+    const auto data = Default();
+    return data ? data->Find(soundName) : nullptr;
+}
+
+}  // namespace Utilities::Audio
