@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/random.h"
+#include "engine/core/routine.h"
+#include "framework/core/singleton.h"
+#include "gameplay/bot/bot_difficulty.h"
+#include "gameplay/data/random_range.h"
+
+// The simulated opponent: it walks the letters of all the level's words in order, one after a
+// paced pause, scoring each as the player would, and wins when it uses the last one first.
+class BotPlayer : public Utilities::Singleton<BotPlayer> {
+public:
+    // Seconds the bot waits before the last letter when the level has two or three words, per word
+    // after the first, and then before any last letter.
+    static constexpr float kLastLetterWaitPerWord = 2.0f;
+    static constexpr float kLastLetterWait = 1.0f;
+    static constexpr float kTutorialWait = 30.0f;
+    static constexpr float kPauseSeconds = 10.0f;
+
+    // Picks the opponent's identity (into the level manager's bot) and this game's difficulty from
+    // the profile level.
+    void PrepareBot(const RandomRange& random = DefaultRandomRange());
+    // Starts the bot's routine (kept in botRoutine).
+    void StartBot();
+    // botActive false and the routine stopped; nothing is reported.
+    void StopBot();
+    // StopBot, and the race tallies back to 0. pauseBot and botDifficulty stay.
+    void ResetBot();
+
+    // The pause before one letter: u × duration / letters with u uniform in the difficulty's range;
+    // 30 seconds for the tutorial bot.
+    static float LetterWait(BotDifficulty difficulty, float durationSeconds, int letterCount,
+                            Engine::Random& random);
+    // The extra wait before the level's last letter.
+    static float LastLetterWait(int howManyWords);
+
+    void OnDisable() override { StopBot(); }
+
+    int gameScore = 0;
+    int gameStar = 0;
+    int currentLetterIndex = 0;  // in the level's joined words
+    int usedLetterCount = 0;
+    BotDifficulty botDifficulty = BotDifficulty::Easy;
+    bool pauseBot = false;  // set by boosters: 10 extra seconds before the next letter
+    bool botActive = false;
+    Engine::RoutineHandle botRoutine;
+
+private:
+    Engine::Routine BotRoutine();
+    // Scores one letter with the current bonus multiplier and refreshes the race screen.
+    void UseLetter(char letter);
+};

@@ -1,0 +1,419 @@
+#include "gameplay/level/level_manager.h"
+
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/logger.h"
+#include "engine/core/random.h"
+#include "engine/core/tweens.h"
+#include "engine/localization/localization.h"
+#include "engine/localization/text_case.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "gameplay/bot/bot_player.h"
+#include "gameplay/data/level_data.h"
+#include "gameplay/level/extra_letters.h"
+#include "gameplay/level/race_tables.h"
+#include "gameplay/level/word_preview_fitter.h"
+#include "gameplay/player/player_manager.h"
+#include "gameplay/session/race_links.h"
+#include "gameplay/timer/game_timer.h"
+#include "gameplay/word/score_manager.h"
+#include "gameplay/word/word_canvas.h"
+#include "progress/profile/player.h"
+
+namespace {
+
+constexpr float kReleaseScaleSeconds = 0.5f;
+constexpr float kMusicFadeSeconds = 2.5f;
+const glm::vec3 kExtraLetterSpawn{0.0f, 0.5f, -1.0f};
+const glm::vec3 kScatterCentre{0.0f, -1.0f, -2.0f};
+
+// A rotation drawn uniformly over all orientations (Shoemake's method).
+glm::quat RandomRotation(Engine::Random& random) {
+    constexpr float kTwoPi = 6.28318530718f;
+    const float u1 = random.Value();
+    const float u2 = random.Value();
+    const float u3 = random.Value();
+    const float a = std::sqrt(1.0f - u1);
+    const float b = std::sqrt(u1);
+    return glm::normalize(glm::quat(b * std::cos(kTwoPi * u3), a * std::sin(kTwoPi * u2),
+                                    a * std::cos(kTwoPi * u2), b * std::sin(kTwoPi * u3)));
+}
+
+void Localised(std::string& out, std::string_view term) {
+    out = Engine::Localization::Main().Get(term);
+}
+
+}  // namespace
+
+void LevelManager::Awake() {
+    if (allLetters.empty()) {
+        allLetters = LetterTemplate::Alphabet();
+    }
+    if (!wordPreview) {
+        wordPreview = &Engine::Object::Create("WordPreview", &Owner());
+    }
+    if (!wordPreview->GetComponent<WordPreviewFitter>()) {
+        wordPreview->AddComponent<WordPreviewFitter>();
+    }
+}
+
+void LevelManager::OnEnable() {
+    RaceLinks::StopGrabbing();
+}
+
+void LevelManager::LoadLevel(int levelIndex) {
+    // Analytics ("PlayerInfo", "CurrentLevel" = levelIndex + 1) joins here once the service exists.
+    StartCoroutine(LoadLevelRoutine(levelIndex));
+}
+
+std::string LevelManager::GetCurrentWord() const {
+    return currentLevel.GetWord(currentWordIndex);
+}
+
+void LevelManager::SetMaxStarScore(const std::string& word) {
+    for (char c : word) {
+        maxStar += RaceTables::LetterStar(c);
+        maxScore += RaceTables::LetterScore(c);
+    }
+}
+
+void LevelManager::EndLevel() {
+    if (BotPlayer* botPlayer = BotPlayer::ins()) {
+        botPlayer->ResetBot();
+    }
+    if (PlayerManager* player = PlayerManager::ins()) {
+        player->ResetPlayer();
+    }
+    if (ScoreManager* score = ScoreManager::ins()) {
+        score->ResetBonus();
+    }
+    if (WordCanvas* canvas = WordCanvas::ins()) {
+        canvas->ClearLetters();
+    }
+    ClearLevel();
+}
+
+void LevelManager::ClearLevel() {
+    endingGame = false;
+    nextingWord = false;
+    currentWordIndex = 1;
+    currentLetterIndex = 0;
+    howManyWords = 0;
+    maxStar = 0;
+    maxScore = 0;
+    totalWord.clear();
+    for (const Engine::Ref<Letter>& letter : spawnedAllLetters) {
+        if (letter) {
+            Engine::Destroy(&letter->Owner());
+        }
+    }
+    spawnedAllLetters.clear();
+    spawnedLetters.clear();
+    if (WordCanvas* canvas = WordCanvas::ins()) {
+        canvas->Hide();
+    }
+}
+
+const LetterTemplate* LevelManager::FindTemplate(char character) const {
+    const char wanted = Engine::TextCase::ToUpperInvariant(std::string_view(&character, 1)).front();
+    for (const LetterTemplate& letter : allLetters) {
+        const std::string upper = Engine::TextCase::ToUpperInvariant(letter.value);
+        if (upper.size() == 1 && upper.front() == wanted) {
+            return &letter;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<Engine::Ref<Letter>> LevelManager::SpawnPreviewCubes(const std::string& word) {
+    std::vector<Engine::Ref<Letter>> cubes;
+    if (wordPreview) {
+        wordPreview->localScale = glm::vec3(1.0f);
+    }
+    const int n = static_cast<int>(word.size());
+    for (int i = 0; i < n; ++i) {
+        const LetterTemplate* source = FindTemplate(word[static_cast<std::size_t>(i)]);
+        if (!source) {
+            continue;
+        }
+        Letter* letter = source->Instantiate();
+        if (!letter) {
+            continue;
+        }
+        Engine::Object& cube = letter->Owner();
+        letter->SetDefaultMaterial();
+        letter->SetKinematic(true);
+        cube.SetActive(false);
+        cube.SetPosition({PreviewLetterX(n, i), kPreviewY, kPreviewZ});
+        cube.SetLocalEulerAngles(defaultLetterRotation);
+        cube.SetParent(wordPreview.Get(), true);
+        cube.localScale = defaultLocalScale;
+        cubes.emplace_back(letter);
+    }
+    if (wordPreview) {
+        if (auto* fitter = wordPreview->GetComponent<WordPreviewFitter>()) {
+            fitter->Fit(n);
+        }
+    }
+    return cubes;
+}
+
+std::string LevelManager::PreviewCaption(int wordIndex) const {
+    if (howManyWords == 1) {
+        return Engine::Localization::Main().Get("Word");
+    }
+    return Engine::Localization::Main().GetFormat("Word0", {std::to_string(wordIndex)});
+}
+
+Engine::Routine LevelManager::LoadLevelRoutine(int levelIndex) {
+    co_await Engine::WaitForEndOfFrame();
+    RaceLinks::StopGrabbing();
+    ClearLevel();
+    if (BotPlayer* botPlayer = BotPlayer::ins()) {
+        botPlayer->ResetBot();
+    }
+    if (PlayerManager* player = PlayerManager::ins()) {
+        player->ResetPlayer();
+    }
+
+    const LevelData* levels = RaceTables::Levels();
+    const Level* row = levels ? levels->GetLevel(levelIndex) : nullptr;
+    if (!row) {
+        Engine::Logger::Error("LevelManager: no level row " + std::to_string(levelIndex + 1) +
+                              " in the levels table; the level is not loaded.");
+        co_return;
+    }
+    currentLevel = *row;
+    if (WordCanvas* canvas = WordCanvas::ins()) {
+        canvas->Owner().localScale = defaultCanvasLocalScale;
+    }
+    spawnedAllLetters.clear();
+
+    totalWord.clear();
+    howManyWords = 0;
+    const std::string* words[] = {&currentLevel.Word1, &currentLevel.Word2, &currentLevel.Word3};
+    for (int k = 0; k < 3; ++k) {
+        if (!words[k]->empty()) {
+            totalWord += *words[k];
+            howManyWords = k + 1;
+        }
+    }
+    SetMaxStarScore(totalWord);
+
+    for (int k = 1; k <= 3; ++k) {
+        if (words[k - 1]->empty()) {
+            continue;
+        }
+        spawnedLetters.clear();
+        currentWord = currentLevel.GetWord(k);
+        loadingWordText = PreviewCaption(k);
+        loadingWordTextVisible = true;
+        if (loadingRoutine) {
+            StopCoroutine(loadingRoutine);
+        }
+        loadingRoutine = StartCoroutine(LoadingRoutine());
+        co_await PreviewWordRoutine();
+    }
+    loadingWordTextVisible = false;
+    co_await Engine::WaitForSeconds(0.5);
+    loadingBackgroundVisible = false;
+    co_await PrepareLevelRoutine();
+}
+
+Engine::Routine LevelManager::LoadingRoutine() {
+    loadingTimerVisible = true;
+    loadingBackgroundVisible = true;
+    loadingSliderVisible = true;
+    for (int i = 0; i < 4; ++i) {
+        loadingTimerText = std::to_string(3 - i);
+        if (i == 3) {
+            loadingTimerVisible = false;
+            loadingSliderVisible = false;
+        }
+        Engine::Tween::To<float>([this] { return loadingRadialFill; },
+                                 [this](float v) { loadingRadialFill = v; },
+                                 1.0f - static_cast<float>(i) / 3.0f, 1.0f)
+            .SetTarget(LifeToken(), this);
+        co_await Engine::WaitForSeconds(1.0);
+    }
+    loadingRoutine = {};
+}
+
+Engine::Routine LevelManager::PreviewWordRoutine() {
+    spawnedLetters = SpawnPreviewCubes(currentWord);
+    spawnedAllLetters.insert(spawnedAllLetters.end(), spawnedLetters.begin(), spawnedLetters.end());
+    for (const Engine::Ref<Letter>& letter : spawnedLetters) {
+        if (letter) {
+            letter->Owner().SetActive(true);
+        }
+    }
+    co_await Engine::WaitForSeconds(kPreviewSeconds);
+    for (const Engine::Ref<Letter>& letter : spawnedLetters) {
+        if (letter) {
+            letter->Owner().SetActive(false);
+        }
+    }
+}
+
+void LevelManager::ReleaseWords() {
+    for (const Engine::Ref<Letter>& letter : spawnedAllLetters) {
+        if (!letter) {
+            continue;
+        }
+        Engine::Object& cube = letter->Owner();
+        cube.SetActive(true);
+        letter->SetKinematic(false);
+        cube.SetParent(nullptr, true);
+        Engine::Object* target = &cube;
+        Engine::Tween::To<glm::vec3>([target] { return target->localScale; },
+                                     [target](glm::vec3 s) { target->localScale = s; }, defaultLocalScale,
+                                     kReleaseScaleSeconds)
+            .SetTarget(cube.LifeToken(), target);
+    }
+    if (wordPreview) {
+        wordPreview->localScale = glm::vec3(1.0f);
+    }
+}
+
+void LevelManager::SpawnExtraLetters(int count) {
+    if (allLetters.empty()) {
+        return;
+    }
+    Engine::Random& random = Engine::Random::Default();
+    for (int i = 0; i < count; ++i) {
+        const LetterTemplate& source =
+            allLetters[static_cast<std::size_t>(random.Range(0, static_cast<int>(allLetters.size())))];
+        Letter* letter = source.Instantiate();
+        if (!letter) {
+            continue;
+        }
+        letter->Owner().SetPosition(kExtraLetterSpawn);
+        letter->Owner().SetRotation(RandomRotation(random));
+        letter->SetKinematic(false);
+        spawnedAllLetters.emplace_back(letter);
+    }
+}
+
+void LevelManager::Scatter() {
+    for (Engine::BoxCollider* collider : Engine::Physics::OverlapSphere(kScatterCentre, kExplosionRadius)) {
+        if (Engine::Rigidbody* body = collider ? collider->AttachedRigidbody() : nullptr) {
+            body->AddExplosionForce(kExplosionForce, kScatterCentre, kExplosionRadius, 1.0f,
+                                    Engine::ForceMode::Impulse);
+        }
+    }
+}
+
+Engine::Routine LevelManager::PrepareLevelRoutine() {
+    ReleaseWords();
+    const int levelId = currentLevel.GetIdNumber();
+    SpawnExtraLetters(ExtraLetterCount(levelId));
+    Scatter();
+    for (const Engine::Ref<Letter>& letter : spawnedAllLetters) {
+        if (letter) {
+            letter->SetRandomMaterial();
+        }
+    }
+    if (RaceLinks::sounds) {
+        RaceLinks::sounds->FadeMusic(0.0f, kMusicFadeSeconds);
+    }
+    RaceLinks::PlaySound("Combo0208");
+    co_await Engine::WaitForSeconds(kMusicFadeSeconds);
+
+    RaceLinks::PlaySound("GameStart");
+    if (RaceLinks::panels) {
+        RaceLinks::panels->ShowGame();
+    }
+    if (WordCanvas* canvas = WordCanvas::ins()) {
+        canvas->Prepare();
+    }
+    StartRace(levelId);
+    if (BotPlayer* botPlayer = BotPlayer::ins()) {
+        botPlayer->StartBot();
+    }
+}
+
+void LevelManager::StartRace(int levelId) {
+    // Levels 1 to 3 open with tutorial prompts that switch grabbing on themselves.
+    const bool tutorial =
+        tutorialStarter && levelId <= 3 && (levelId <= 2 || Player::ins().Tokens.swapToken > 0);
+    if (tutorial) {
+        tutorialStarter(levelId);
+    }
+    if (!tutorial || levelId == 3) {
+        RaceLinks::StartGrabbing();
+    }
+    if (GameTimer* timer = GameTimer::ins()) {
+        timer->StartGameTimer();
+    }
+    if (levelId >= 2) {
+        if (ScoreManager* score = ScoreManager::ins()) {
+            score->StartBonus();
+        }
+    }
+}
+
+Engine::Routine LevelManager::HintRoutine() {
+    RaceLinks::StopGrabbing();
+    GameTimer* timer = GameTimer::ins();
+    if (timer) {
+        timer->pauseGameTimer = true;
+    }
+    ScoreManager* score = ScoreManager::ins();
+    if (score && score->bonusValue > 1) {
+        score->SetBadgeVisible(false);
+    }
+    if (WordCanvas* canvas = WordCanvas::ins()) {
+        canvas->Hide();
+    }
+    if (RaceLinks::screen) {
+        RaceLinks::screen->SetVisible(false);
+    }
+    for (const Engine::Ref<Letter>& letter : spawnedAllLetters) {
+        if (letter) {
+            letter->visible = false;
+        }
+    }
+    Localised(loadingWordText, "Clue");
+    loadingWordTextVisible = true;
+    loadingBackgroundVisible = true;
+
+    std::vector<Engine::Ref<Letter>> clueCubes = SpawnPreviewCubes(GetCurrentWord());
+    for (const Engine::Ref<Letter>& letter : clueCubes) {
+        if (letter) {
+            letter->Owner().SetActive(true);
+        }
+    }
+    co_await Engine::WaitForSeconds(kClueSeconds);
+
+    for (const Engine::Ref<Letter>& letter : clueCubes) {
+        if (letter) {
+            Engine::Destroy(&letter->Owner());
+        }
+    }
+    loadingWordTextVisible = false;
+    loadingBackgroundVisible = false;
+    for (const Engine::Ref<Letter>& letter : spawnedAllLetters) {
+        if (letter) {
+            letter->visible = true;
+        }
+    }
+    if (RaceLinks::screen) {
+        RaceLinks::screen->SetVisible(true);
+    }
+    if (WordCanvas* canvas = WordCanvas::ins()) {
+        canvas->Show();
+    }
+    score = ScoreManager::ins();
+    if (score && score->bonusValue > 1) {
+        score->SetBadgeVisible(true);
+    }
+    timer = GameTimer::ins();
+    if (timer) {
+        timer->pauseGameTimer = false;
+    }
+    RaceLinks::StartGrabbing();
+}

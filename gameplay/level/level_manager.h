@@ -1,0 +1,108 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "framework/core/singleton.h"
+#include "gameplay/data/bot.h"
+#include "gameplay/data/level.h"
+#include "gameplay/session/end_game_type.h"
+#include "gameplay/word/letter.h"
+#include "gameplay/word/letter_template.h"
+
+// Owns one level from loading to clean-up: the word previews, the cubes of the words and the extra
+// letters, the race start, and the counters the letter check, the bot and the screens read.
+class LevelManager : public Utilities::Singleton<LevelManager> {
+public:
+    static constexpr float kPreviewSeconds = 4.0f;
+    static constexpr float kClueSeconds = 3.0f;
+    static constexpr float kPreviewY = 3.0f;
+    static constexpr float kPreviewZ = -3.0f;
+    static constexpr float kExplosionForce = 70.0f;
+    static constexpr float kExplosionRadius = 100.0f;
+
+    // Starts loading the level of a 0-based index (the matchmaking screen calls it).
+    void LoadLevel(int levelIndex);
+    // The word of currentWordIndex in upper case.
+    std::string GetCurrentWord() const;
+    // Adds every character's Star and Score to maxStar and maxScore.
+    void SetMaxStarScore(const std::string& word);
+    // Resets bot, player, bonus and word bar, then ClearLevel.
+    void EndLevel();
+    // Counters back to the start, every cube of the level destroyed, the word bar hidden.
+    void ClearLevel();
+    // Drops the preview cubes of all words into the pile.
+    void ReleaseWords();
+    // The clue: shows the current word again for 3 seconds with the race paused.
+    Engine::Routine HintRoutine();
+
+    // The first template showing this character (upper case), or nullptr.
+    const LetterTemplate* FindTemplate(char character) const;
+    // A preview cube of every character of `word` that has a template, at its preview place under
+    // wordPreview, inactive and kinematic.
+    std::vector<Engine::Ref<Letter>> SpawnPreviewCubes(const std::string& word);
+    // The caption of word k's preview: "Word" for a one-word level, else "Word0" with k.
+    std::string PreviewCaption(int wordIndex) const;
+
+    void Awake() override;
+    void OnEnable() override;
+
+    // scene content
+    Engine::Ref<Engine::Object> blackout;
+    std::string letterDefaultMaterial = "letter default";
+    std::vector<std::string> letterMaterials{"letter yellow", "letter blue", "letter green", "letter red"};
+    std::vector<LetterTemplate> allLetters;
+    Engine::Ref<Engine::Object> wordPreview;
+
+    // the level
+    Level currentLevel;
+    int currentWordIndex = 1;
+    int currentLetterIndex = 0;
+    int howManyWords = 0;
+    const glm::vec3 defaultLetterRotation{-90.0f, 0.0f, 180.0f};
+    const glm::vec3 defaultCanvasLetterRotation{180.0f, 0.0f, 180.0f};
+    const glm::vec3 defaultCanvasLocalScale{0.008f, 0.008f, 0.008f};
+    const glm::vec3 defaultLocalScale{0.7f, 0.7f, 0.7f};
+    const glm::vec3 defaultCanvasLetterLocalScale{0.9f, 0.9f, 0.9f};
+    std::vector<Engine::Ref<Letter>> spawnedLetters;
+    std::vector<Engine::Ref<Letter>> spawnedAllLetters;
+
+    // the preview display (the screens draw these)
+    std::string loadingWordText;
+    bool loadingWordTextVisible = false;
+    std::string loadingTimerText;
+    bool loadingTimerVisible = false;
+    bool loadingSliderVisible = false;
+    bool loadingBackgroundVisible = false;
+    float loadingRadialFill = 0.0f;
+
+    int maxStar = 0;
+    int maxScore = 0;
+    std::string totalWord;
+    std::string currentWord;
+    bool endingGame = false;
+    bool nextingWord = false;
+    bool restarted = false;
+    RestartType restartType = RestartType::None;
+    Bot bot;
+    Engine::RoutineHandle loadingRoutine;
+
+    // Starts the tutorial prompts of levels 1 to 3 (the tutorial's owner installs it); it then
+    // decides when grabbing comes on. Without one, grabbing comes on with the race.
+    std::function<void(int levelId)> tutorialStarter;
+
+private:
+    Engine::Routine LoadLevelRoutine(int levelIndex);
+    Engine::Routine LoadingRoutine();
+    Engine::Routine PreviewWordRoutine();
+    Engine::Routine PrepareLevelRoutine();
+    void SpawnExtraLetters(int count);
+    void Scatter();
+    void StartRace(int levelId);
+};

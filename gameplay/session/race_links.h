@@ -1,0 +1,36 @@
+#pragma once
+
+#include "gameplay/session/race_grabber.h"
+#include "gameplay/session/race_panels.h"
+#include "gameplay/session/race_screen.h"
+#include "gameplay/session/race_sounds.h"
+
+// Where the race logic reaches the screens and sounds. The game scene (or a test) installs its
+// adapters; a link left empty makes its calls do nothing, so the logic runs headless without them.
+struct RaceLinks {
+    static inline IRaceScreen* screen = nullptr;
+    static inline IRacePanels* panels = nullptr;
+    static inline IRaceSounds* sounds = nullptr;
+    static inline IRaceGrabber* grabber = nullptr;
+
+    static void Clear() {
+        screen = nullptr;
+        panels = nullptr;
+        sounds = nullptr;
+        grabber = nullptr;
+    }
+    static int PlaySound(std::string_view name) { return sounds ? sounds->PlaySound(name) : 0; }
+    // Release, Clear and grabbing off: the usual way to stop grabbing.
+    static void StopGrabbing() {
+        if (grabber) {
+            grabber->Release();
+            grabber->Clear();
+            grabber->SetActive(false);
+        }
+    }
+    static void StartGrabbing() {
+        if (grabber) {
+            grabber->SetActive(true);
+        }
+    }
+};

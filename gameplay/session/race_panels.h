@@ -1,0 +1,19 @@
+#pragma once
+
+#include "gameplay/session/game_parameters.h"
+#include "gameplay/session/game_stats.h"
+
+// The panels the session flow and the level manager open, and the UI switches they flip. The UI
+// manager's adapter implements it; each Show call loads the panel and then prepares it.
+class IRacePanels {
+public:
+    virtual ~IRacePanels() = default;
+    // "UIStartGame", then its Prepare(parameters).
+    virtual void ShowStartGame(const GameParameters& parameters) = 0;
+    // "UIGame", then its Prepare.
+    virtual void ShowGame() = 0;
+    // "UIEndGame", then its Prepare(stats).
+    virtual void ShowEndGame(const GameStats& stats) = 0;
+    // The UI event system on or off (no taps on controls while off).
+    virtual void SetEventSystemEnabled(bool enabled) = 0;
+};

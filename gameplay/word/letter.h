@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/routine.h"
+
+namespace Engine {
+class BoxCollider;
+class Object;
+class Rigidbody;
+}  // namespace Engine
+
+// One letter cube: the letter it shows, its body, and what happens when the player drops it on the
+// detector (checked against the next letter of the word, placed and scored, or sent back).
+class Letter : public Engine::Component {
+public:
+    static constexpr const char* kDetectorTag = "LetterDetector";
+
+    // Compares the cube with the next letter of `currentWord` (upper case) and places it in the word
+    // bar or sends it back. True when placed.
+    bool Check(const std::string& currentWord);
+    // The grabber lets go and the cube goes back to physics; no push.
+    void SendGrabbedLetterBack();
+    // The first character of value in upper case (0 for an empty value).
+    char UpperValue() const;
+
+    // the look's name: the neutral one or one of the coloured ones (their names carry the colour)
+    void SetDefaultMaterial();
+    void SetRandomMaterial();
+
+    // physics
+    Engine::Rigidbody* Body() const;
+    Engine::BoxCollider* Collider() const;
+    void SetKinematic(bool kinematic);
+
+    void OnTriggerEnter(Engine::Object* other) override;
+    void Deserialize(const nlohmann::json& fields) override;
+
+    // Star flight of a placed letter: one star a quarter second.
+    Engine::Routine StarScoreVFXRoutine(int stars, int slotIndex);
+    // Closing effects of a completed word, then the bar of the next one.
+    Engine::Routine NextWord();
+    // Closing effects of the last word, then the player's win.
+    Engine::Routine EndGame();
+
+    std::string value;
+    bool used = false;
+    bool starScoreVFXActive = false;
+    std::string assignedMaterial;
+    // Drawn or not (the clue hides the pile); the drawing reads it.
+    bool visible = true;
+};

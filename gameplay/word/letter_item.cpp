@@ -1,0 +1,1 @@
+#include "gameplay/word/letter_item.h"

@@ -1,0 +1,99 @@
+#include "gameplay/word/score_manager.h"
+
+#include "engine/core/random.h"
+#include "engine/core/tweens.h"
+#include "gameplay/level/level_manager.h"
+#include "gameplay/player/player_manager.h"
+#include "gameplay/timer/game_timer.h"
+
+void ScoreManager::StartBonus() {
+    if (startBonusRoutine) {
+        StopCoroutine(startBonusRoutine);
+    }
+    startBonusRoutine = StartCoroutine(StartBonusRoutine());
+}
+
+void ScoreManager::ResetBonus() {
+    SetBadgeVisible(false);
+    KillTweens();
+    bonusRadialFill = kRingStart;
+    bonusValue = 1;
+    if (startBonusRoutine) {
+        StopCoroutine(startBonusRoutine);
+        startBonusRoutine = {};
+    }
+}
+
+void ScoreManager::SetBadgeVisible(bool visible) {
+    if (Engine::Object* badge = bonus.Get()) {
+        badge->SetActive(visible);
+    }
+}
+
+bool ScoreManager::BadgeVisible() const {
+    const Engine::Object* badge = bonus.Get();
+    return badge && badge->ActiveSelf();
+}
+
+void ScoreManager::OnDisable() {
+    KillTweens();
+    startBonusRoutine = {};
+}
+
+void ScoreManager::KillTweens() {
+    Engine::Tweens::Default().KillTarget(this);
+    if (Engine::Object* trail = bonusTrailVFX.Get()) {
+        Engine::Tweens::Default().KillTarget(trail);
+    }
+}
+
+Engine::Routine ScoreManager::StartBonusRoutine() {
+    const GameTimer* timer = GameTimer::ins();
+    const float latest = timer ? timer->gameDurationSeconds / 2.0f : kEarliestBonus;
+    // A level shorter than 4 seconds has no range left: the window opens at the earliest moment.
+    const float wait =
+        latest > kEarliestBonus ? Engine::Random::Default().Range(kEarliestBonus, latest) : kEarliestBonus;
+    co_await Engine::WaitForSeconds(wait);
+    co_await Engine::WaitWhile([] {
+        const LevelManager* level = LevelManager::ins();
+        return level && level->nextingWord;
+    });
+    co_await Engine::WaitWhile([] {
+        const PlayerManager* player = PlayerManager::ins();
+        return player && player->usingHint;
+    });
+
+    bonusRadialFill = kRingStart;
+    SetBadgeVisible(true);
+    bonusValue = Engine::Random::Default().Range(kMinBonus, kMaxBonus + 1);
+    bonusValueText = "X" + std::to_string(bonusValue);
+    Engine::Tween::To<float>([this] { return bonusRadialFill; }, [this](float v) { bonusRadialFill = v; },
+                             0.0f, bonusTime)
+        .SetEase(Engine::Ease::Linear)
+        .SetTarget(LifeToken(), this);
+
+    Engine::Object* trail = bonusTrailVFX.Get();
+    if (trail && !waypoints.empty() && waypoints.front()) {
+        trail->SetPosition(waypoints.front()->Position());
+    }
+    if (waypoints.size() > 1) {
+        const float leg = bonusTime / static_cast<float>(waypoints.size() - 1);
+        for (std::size_t i = 1; i < waypoints.size(); ++i) {
+            trail = bonusTrailVFX.Get();
+            if (trail && waypoints[i]) {
+                Engine::Tween::To<glm::vec3>([trail] { return trail->Position(); },
+                                             [trail](glm::vec3 p) { trail->SetPosition(p); },
+                                             waypoints[i]->Position(), leg)
+                    .SetEase(Engine::Ease::Linear)
+                    .SetTarget(trail->LifeToken(), trail);
+            }
+            co_await Engine::WaitForSeconds(leg);
+        }
+    } else {
+        co_await Engine::WaitForSeconds(bonusTime);
+    }
+
+    SetBadgeVisible(false);
+    bonusValue = 1;
+    startBonusRoutine = {};
+}

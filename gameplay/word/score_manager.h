@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "framework/core/singleton.h"
+
+// The bonus window: once per level, for a few seconds, every letter score of both sides is
+// multiplied by 2 to 5.
+class ScoreManager : public Utilities::Singleton<ScoreManager> {
+public:
+    static constexpr float kEarliestBonus = 2.0f;  // seconds after the race start
+    static constexpr int kMinBonus = 2;
+    static constexpr int kMaxBonus = 5;
+    static constexpr float kRingStart = 0.5f;
+
+    // Starts the bonus routine (kept in startBonusRoutine).
+    void StartBonus();
+    // Badge hidden, ring at 0.5, multiplier 1, routine stopped.
+    void ResetBonus();
+    // The badge shown or hidden (the clue hides it while the window lasts).
+    void SetBadgeVisible(bool visible);
+    bool BadgeVisible() const;
+
+    void OnDisable() override;
+
+    Engine::Ref<Engine::Object> bonus;   // the badge
+    float bonusRadialFill = kRingStart;  // the badge's draining ring, 0..1
+    std::string bonusValueText;
+    Engine::Ref<Engine::Object> bonusTrailVFX;
+    std::vector<Engine::Ref<Engine::Object>> waypoints;
+    float bonusTime = 3.0f;
+    int bonusValue = 1;
+    Engine::RoutineHandle startBonusRoutine;
+
+private:
+    Engine::Routine StartBonusRoutine();
+    void KillTweens();
+};
