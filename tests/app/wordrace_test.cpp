@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "engine/platform/test_temp_folder.h"
+
+namespace {
+
+struct GameRun {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+// Runs the built game with `arguments` and collects what it prints.
+GameRun RunGame(const std::string& arguments) {
+    const std::string command = std::string("'") + WORDRACE_EXE + "' " + arguments + " 2>&1";
+    GameRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        return run;
+    }
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) {
+        run.output += buffer.data();
+    }
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::vector<std::string> SceneLines(const std::string& output) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < output.size()) {
+        std::size_t end = output.find('\n', start);
+        if (end == std::string::npos) {
+            end = output.size();
+        }
+        const std::string line = output.substr(start, end - start);
+        if (line.rfind("scene: ", 0) == 0) {
+            lines.push_back(line);
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
+TEST(WordraceTest, HeadlessStartUpGoesThroughLoadingToTheMenu) {
+    TestTempFolder data;
+    const GameRun run =
+        RunGame("--headless --seconds 5 --trace-scenes --data-dir '" + data.Path().string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(SceneLines(run.output),
+                ::testing::ElementsAre("scene: Start", "scene: Loading", "scene: Menu"))
+        << run.output;
+    // The data folder now holds the stored settings (with the profile) and the log.
+    EXPECT_TRUE(std::filesystem::exists(data / "settings.db"));
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "logs" / "wordrace.log"));
+}
+
+TEST(WordraceTest, AutoplayPressesPlayThroughTheInputPathAndOpensTheGame) {
+    TestTempFolder data;
+    const GameRun run = RunGame(
+        "--headless --seconds 8 --autoplay --autoplay-delay 0.5 --level 3 --trace-scenes "
+        "--data-dir '" +
+        data.Path().string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(SceneLines(run.output),
+                ::testing::ElementsAre("scene: Start", "scene: Loading", "scene: Menu", "scene: Loading",
+                                       "scene: Game"))
+        << run.output;
+}
+
+TEST(WordraceTest, DemoEndsOnTheMenu) {
+    TestTempFolder data;
+    const GameRun run = RunGame("--demo --trace-scenes --data-dir '" + data.Path().string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(SceneLines(run.output),
+                ::testing::ElementsAre("scene: Start", "scene: Loading", "scene: Menu"));
+}
+
+TEST(WordraceTest, UsageAndBadOptions) {
+    const GameRun help = RunGame("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_THAT(help.output, ::testing::HasSubstr("--data-dir DIR"));
+    EXPECT_EQ(RunGame("--version").exitCode, 0);
+
+    struct Case {
+        const char* arguments;
+        const char* message;
+    } cases[] = {
+        {"--bogus", "unknown option '--bogus'"},
+        {"--seconds", "option --seconds needs a value"},
+        {"--seconds soon", "needs a number of seconds"},
+        {"--level 0", "needs a level number of 1 or more"},
+        {"--data-dir ''", "needs a folder"},
+    };
+    for (const auto& c : cases) {
+        const GameRun run = RunGame(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments;
+        EXPECT_THAT(run.output, ::testing::HasSubstr(c.message)) << c.arguments;
+    }
+}
+
+}  // namespace
