@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,9 @@ private:
     Service& service;
     HttpServerOptions options;
     std::unique_ptr<httplib::Server> server;
+    // A stop that comes before the listening loop runs must not be lost.
+    std::atomic<bool> stopRequested{false};
+    std::atomic<bool> listening{false};
 };
 
 }  // namespace WordRaceServer

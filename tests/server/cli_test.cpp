@@ -87,6 +87,7 @@ TEST_F(CommandLine, ServerReportsItsPortAndStopsOnSigterm) {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
         ::dup2(pipeFds[1], STDOUT_FILENO);
+        ::close(pipeFds[1]);
         ::close(pipeFds[0]);
         ::execl(WR_SOCIAL_BINARY, WR_SOCIAL_BINARY, "--db", db.c_str(), "--listen", "127.0.0.1:0", "--quiet",
                 static_cast<char*>(nullptr));

@@ -366,5 +366,32 @@ TEST(ServerTls, MissingCertificateFilesMakeAnInvalidServer) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(ServerStop, AStopAtAnyMomentEndsListen) {
+    const auto dir = std::filesystem::temp_directory_path() / ("wr-stop-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        WordRaceServer::SqliteStore store((dir / "db").string());
+        WordRaceServer::Service service(store, nullptr);
+        // Stops before, during and after the listening loop starts; a lost stop hangs here.
+        for (int i = 0; i < 30; ++i) {
+            WordRaceServer::HttpServerOptions options;
+            options.threads = 1;
+            options.accessLog = false;
+            WordRaceServer::HttpServer server(service, options);
+            ASSERT_GT(server.Bind("127.0.0.1", 0), 0);
+            if (i % 3 == 0) {
+                server.Stop();
+            }
+            std::thread loop([&] { server.Listen(); });
+            if (i % 3 == 2) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            server.Stop();
+            loop.join();
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace WordRaceServerTest
