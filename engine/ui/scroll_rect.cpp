@@ -159,7 +159,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& data) {
     }
     dragging = true;
     velocity = glm::vec2(0.0f);
-    dragStartPointer = data.position;
+    dragStartPointer = data.pressPosition;  // the content follows the finger from where it went down
     dragStartContent = c->AnchoredPosition();
     lastContent = dragStartContent;
 }

@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/component_registry.h"
+#include "engine/assets/prefabs.h"
+#include "engine/render/canvas_2d.h"
+#include "engine/ui/animator.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_components.h"
+#include "ui_fixture.h"
+
+namespace Engine::UI {
+namespace {
+
+using ::testing::ElementsAre;
+using Testing::ExpectRect;
+using ::testing::HasSubstr;
+using Testing::UITest;
+
+class DrawTest : public UITest {};
+
+TEST_F(DrawTest, GraphicsDrawInHierarchyOrderWithGroupsAndMasksApplied) {
+    Image& back = Panel("Back", {0, 0, 400, 400});
+    back.Owner().AddComponent<CanvasGroup>().alpha = 0.5f;
+    back.Owner().AddComponent<RectMask2D>();
+    Image& inner = Panel("Inner", {300, 300, 200, 200}, &back.Owner());
+    inner.Owner().AddComponent<CanvasGroup>().alpha = 0.5f;
+    Image& sibling = Panel("Sibling", {0, 0, 10, 10});
+    Image& hidden = Panel("Hidden", {0, 0, 10, 10});
+    hidden.Owner().SetActive(false);
+
+    UISystem::UpdateLayout();
+    const auto& items = UISystem::Collect();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].graphic, &back);
+    EXPECT_EQ(items[1].graphic, &inner);
+    EXPECT_EQ(items[2].graphic, &sibling);
+    EXPECT_FLOAT_EQ(items[0].alpha, 0.5f);
+    EXPECT_FLOAT_EQ(items[1].alpha, 0.25f) << "nested groups multiply";
+    EXPECT_FALSE(items[0].clipped);
+    ASSERT_TRUE(items[1].clipped);
+    ExpectRect(items[1].clip, {0, 0, 400, 400});
+    EXPECT_FALSE(items[2].clipped);
+
+    Canvas2D batch;
+    UISystem::Draw(batch);
+    EXPECT_EQ(batch.QuadCount(), 3u);
+    ASSERT_GE(batch.Batches().size(), 2u);
+    EXPECT_TRUE(batch.Batches()[1].clipped) << "the masked child draws in a clipped batch";
+}
+
+TEST_F(DrawTest, RadialFillCountsFromTheBottomLikeAClock) {
+    Image& timer = Panel("Timer", {0, 0, 100, 100});
+    timer.type = ImageType::Filled;
+    timer.fillMethod = ImageFillMethod::Radial360;
+    timer.SetFillAmount(1.5f);
+    EXPECT_FLOAT_EQ(timer.fillAmount, 1.0f);
+    struct Case {
+        int origin;
+        int rendererOrigin;
+    };
+    for (const Case c : {Case{0, 2}, Case{1, 1}, Case{2, 0}, Case{3, 3}}) {
+        timer.fillOrigin = c.origin;
+        EXPECT_EQ(timer.RenderFill().origin, c.rendererOrigin) << c.origin;
+        EXPECT_EQ(timer.RenderFill().method, FillMethod::Radial);
+    }
+    timer.fillMethod = ImageFillMethod::Horizontal;
+    timer.SetFillAmount(0.25f);
+    EXPECT_EQ(timer.RenderFill().method, FillMethod::Horizontal);
+    EXPECT_FLOAT_EQ(timer.RenderFill().amount, 0.25f);
+}
+
+TEST_F(DrawTest, PanelsAreTemplatesOfRegisteredControls) {
+    RegisterUIComponents();
+    const nlohmann::json tree = nlohmann::json::parse(R"({
+      "name": "UITest",
+      "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+        {"type": "Image", "fields": {"color": "#20304080", "cornerRadius": 24}}
+      ],
+      "children": [{
+        "name": "Play",
+        "components": [
+          {"type": "RectTransform", "fields": {"anchoredPosition": [0, -100], "sizeDelta": [300, 120]}},
+          {"type": "Image", "fields": {"color": [1, 0.8, 0.2, 1]}},
+          {"type": "Button", "fields": {"targetGraphic": ".", "pressedColor": "#C0C0C0"}},
+          {"type": "Animator", "fields": {"states": [{"trigger": "Pop", "clip": "ButtonClick"}]}}
+        ],
+        "children": [{
+          "name": "Label",
+          "components": [
+            {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1]}},
+            {"type": "Text", "fields": {"text": "<color=#FFFFFF>Play</color>", "fontSize": 48,
+                                        "alignment": "MiddleCenter", "fontStyle": "Bold"}}
+          ]
+        }]
+      }]
+    })");
+    Object* panel = Prefabs::InstantiateTree(tree, canvasObject, "UITest");
+    ASSERT_NE(panel, nullptr);
+    auto* button = panel->FindChild("Play")->GetComponent<Button>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->TargetGraphic(), panel->FindChild("Play")->GetComponent<Image>());
+    const auto* label = panel->FindChild("Play")->FindChild("Label")->GetComponent<Text>();
+    EXPECT_TRUE(label->bold);
+    EXPECT_EQ(label->alignment, TextAnchor::MiddleCenter);
+    EXPECT_EQ(label->PlainText(), "Play");
+    EXPECT_FLOAT_EQ(panel->GetComponent<Image>()->color.a, 128.0f / 255.0f);
+    EXPECT_TRUE(panel->FindChild("Play")->GetComponent<Animator>()->HasState("Pop"));
+
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    UISystem::UpdateLayout();
+    ExpectRect(*UISystem::ScreenRect(*panel->FindChild("Play")), {350, 290, 300, 120});
+    Tap({500, 350});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_THAT(warnings, ::testing::IsEmpty());
+}
+
+TEST_F(DrawTest, BadTemplateFieldsAreReportedByName) {
+    RegisterUIComponents();
+    const nlohmann::json tree = {{"name", "Broken"},
+                                 {"components",
+                                  {{{"type", "RectTransform"}, {"fields", {{"sizeDelta", "wide"}}}},
+                                   {{"type", "Image"}, {"fields", {{"fillMethod", "Spiral"}}}}}}};
+    ASSERT_NE(Prefabs::InstantiateTree(tree, canvasObject, "Broken"), nullptr);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_THAT(warnings[0], HasSubstr("sizeDelta"));
+    EXPECT_THAT(warnings[1], HasSubstr("fillMethod"));
+}
+
+TEST_F(DrawTest, AnimatorCallbackStatesAndInactiveTriggers) {
+    Object& o = Object::Create("Chest", canvasObject);
+    auto& animator = o.AddComponent<Animator>();
+    std::vector<std::string> played;
+    animator.AddState("Open", [&] { played.push_back("Open"); });
+    animator.AddState("Shake", [&] { played.push_back("Shake"); });
+    EXPECT_TRUE(animator.SetTrigger("Open"));
+    EXPECT_EQ(animator.CurrentState(), "Open");
+    o.SetActive(false);
+    EXPECT_FALSE(animator.SetTrigger("Shake")) << "an inactive animator plays nothing";
+    o.SetActive(true);
+    EXPECT_FALSE(animator.SetTrigger("Close"));
+    EXPECT_THAT(warnings.back(), HasSubstr("Close"));
+    EXPECT_THAT(played, ElementsAre("Open"));
+}
+
+}  // namespace
+}  // namespace Engine::UI
