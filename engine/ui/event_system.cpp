@@ -114,11 +114,18 @@ void EventSystem::Update() {
         return;
     }
     const Input& input = Input::Main();
-    UISystem::UpdateLayout();
+    const bool scrolled = input.ScrollDelta() != glm::vec2(0.0f);
+    if (!input.GetPointerDown() && !input.GetPointerUp() && !scrolled && !held) {
+        return;  // nothing to route: no layout pass and no hit test this frame
+    }
     const glm::vec2 position = input.PointerPosition();
-    Graphic* hit = UISystem::Raycast(position);
-    Object* hitObject = hit != nullptr ? &hit->Owner() : nullptr;
-    overUI = hitObject != nullptr;
+    Object* hitObject = nullptr;
+    if (input.GetPointerDown() || input.GetPointerUp() || scrolled) {
+        UISystem::UpdateLayout();
+        Graphic* hit = UISystem::Raycast(position);
+        hitObject = hit != nullptr ? &hit->Owner() : nullptr;
+        overUI = hitObject != nullptr;
+    }
     data.position = position;
 
     if (input.GetPointerDown() && !held) {
@@ -159,7 +166,7 @@ void EventSystem::Update() {
         Release(true, hitObject);
     }
 
-    if (input.ScrollDelta() != glm::vec2(0.0f)) {
+    if (scrolled) {
         data.scrollDelta = input.ScrollDelta();
         Send(HandlerObject(hitObject, PointerHandler::kScroll), PointerHandler::kScroll,
              [&](PointerHandler& h) { h.OnScroll(data); });

@@ -22,11 +22,13 @@ public:
     // Pixels the pointer must travel before a press becomes a drag.
     float dragThreshold = 10.0f;
 
-    // The object under the pointer last frame that handles something, or nullptr.
+    // The object holding the current press (it gets the release and the click), or nullptr.
     Object* PressedObject() const { return press.Get(); }
     Object* CurrentSelected() const { return selected.Get(); }
     // Selects an object (nullptr clears), sending deselect and select.
     void SetSelected(Object* object);
+    // Whether the last press, release or wheel happened over a raycast target (so the game can leave that
+    // press to the UI).
     bool IsPointerOverUI() const { return overUI; }
 
     // fields: "dragThreshold"

@@ -6,6 +6,7 @@
 #include "engine/assets/component_registry.h"
 #include "engine/assets/prefabs.h"
 #include "engine/render/canvas_2d.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -52,6 +53,39 @@ TEST_F(DrawTest, GraphicsDrawInHierarchyOrderWithGroupsAndMasksApplied) {
     EXPECT_EQ(batch.QuadCount(), 3u);
     ASSERT_GE(batch.Batches().size(), 2u);
     EXPECT_TRUE(batch.Batches()[1].clipped) << "the masked child draws in a clipped batch";
+}
+
+TEST_F(DrawTest, RenderHookDrawsIntoTheRenderersScreenCanvasWithTextAligned) {
+    Renderer renderer;
+    RendererConfig config;
+    config.headless = true;
+    config.window.width = 1000;
+    config.window.height = 500;
+    ASSERT_TRUE(renderer.Init(config).ok);
+    Object& box = Box("Title", {100, 100, 400, 100});
+    auto& title = box.AddComponent<Text>();
+    title.text = "Play <color=#FF0000>now</color>";
+    title.fontSize = 40.0f;
+    title.alignment = TextAnchor::MiddleCenter;
+    const int hook = UISystem::InstallRenderHook(renderer);
+    renderer.BeginFrame();
+    Frame();
+    Runtime::RemoveHook(hook);
+
+    const auto& vertices = renderer.ScreenCanvas().Vertices();
+    ASSERT_FALSE(vertices.empty());
+    glm::vec2 low(1e9f), high(-1e9f);
+    bool sawRed = false;
+    for (const Vertex2D& v : vertices) {
+        low = glm::min(low, glm::vec2(v.position));
+        high = glm::max(high, glm::vec2(v.position));
+        sawRed = sawRed || (v.colour.r == 255 && v.colour.g == 0);
+    }
+    EXPECT_NEAR((low.x + high.x) * 0.5f, 300.0f, 3.0f) << "centred across";
+    EXPECT_NEAR((low.y + high.y) * 0.5f, 150.0f, 8.0f) << "centred down";
+    EXPECT_GT(high.x - low.x, 60.0f);
+    EXPECT_TRUE(sawRed) << "the colour tag reaches the glyphs";
+    renderer.Shutdown();
 }
 
 TEST_F(DrawTest, RadialFillCountsFromTheBottomLikeAClock) {
