@@ -29,6 +29,8 @@
 #include "engine/platform/user_data_paths.h"
 #include "engine/render/frame_stats.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/ui_components.h"
+#include "engine/ui/ui_system.h"
 #include "framework/core/settings_manager.h"
 #include "framework/scenes/fader.h"
 #include "framework/scenes/scene_components.h"
@@ -55,6 +57,7 @@ bool DisplayAvailable() {
 }
 
 void RegisterScenes() {
+    Engine::UI::RegisterUIComponents();
     Utilities::RegisterSceneComponents();
     Engine::ComponentRegistry::Register<MenuScreen>("MenuScreen");
     Engine::ComponentRegistry::Register<GameScreen>("GameScreen");
@@ -91,6 +94,7 @@ struct Loop {
     Autoplayer autoplayer;
     double gameSeconds = 0.0;
     bool screenshotTaken = false;
+    std::chrono::steady_clock::time_point previousFrame = std::chrono::steady_clock::now();
     bool reachedMenu = false;
     int exitCode = 0;
 
@@ -121,10 +125,14 @@ struct Loop {
         gameSeconds += dt;
         Draw();
         if (stats) {
-            const double frame =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-            stats->OnFrame(frame, renderer ? renderer->LastFrameStats() : Engine::FrameStats{});
+            // Windowed: the whole frame interval (what the player sees); headless: the work of the frame.
+            const bool windowed = !options.headless;
+            const auto from = windowed ? previousFrame : started;
+            const auto until = windowed ? started : std::chrono::steady_clock::now();
+            stats->OnFrame(std::chrono::duration<double>(until - from).count(),
+                           renderer ? renderer->LastFrameStats() : Engine::FrameStats{});
         }
+        previousFrame = started;
         if (options.demo && Engine::SceneManager::ActiveSceneName() == "Menu" &&
             !Utilities::Fader::OverlayColour().a) {
             reachedMenu = true;
@@ -144,6 +152,7 @@ struct Loop {
             return;
         }
         renderer->BeginFrame();
+        Engine::UI::UISystem::Draw(renderer->ScreenCanvas());
         PaintScreens(renderer->ScreenCanvas(), glm::vec2(renderer->ScreenSize()));
         renderer->SetFaderColour(Utilities::Fader::OverlayColour());
         renderer->EndFrame();
@@ -242,6 +251,12 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (loop.stats) {
+        // Short runs end before the first once-a-second line.
+        if (const std::string summary = loop.stats->Summary(); !summary.empty()) {
+            std::cerr << summary << "\n";
+        }
+    }
     int exitCode = loop.exitCode;
     if (options.demo && !loop.reachedMenu) {
         std::cerr << "wordrace: the demo did not reach the menu\n";

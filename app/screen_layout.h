@@ -19,8 +19,4 @@ struct ScreenLayout {
         const float w = screen.x * 0.4f, h = screen.y * 0.07f;
         return {(screen.x - w) / 2, screen.y * 0.75f, w, h};
     }
-    static ScreenRect LoadingBar(glm::vec2 screen) {
-        const float w = screen.x * 0.7f, h = screen.y * 0.025f;
-        return {(screen.x - w) / 2, screen.y * 0.7f, w, h};
-    }
 };

@@ -7,7 +7,6 @@
 #include "app/screen_layout.h"
 #include "engine/core/scene_manager.h"
 #include "engine/render/canvas_2d.h"
-#include "framework/scenes/loading_screen.h"
 
 namespace {
 const glm::vec4 kInk{0.16f, 0.12f, 0.30f, 1.0f};
@@ -44,16 +43,5 @@ void PaintScreens(Engine::Canvas2D& canvas, glm::vec2 screen) {
         CentredText(canvas, screen.x / 2, screen.y * 0.4f, "The race is not built yet", screen.y * 0.025f,
                     kInk);
         Button(canvas, ScreenLayout::BackButton(screen), "Back", game->pressed);
-    }
-    if (const auto* loading = Engine::SceneManager::FindObjectOfType<Utilities::LoadingScreen>()) {
-        const ScreenRect bar = ScreenLayout::LoadingBar(screen);
-        canvas.DrawRect(ToRect(bar), {1, 1, 1, 0.6f}, bar.height / 2);
-        Engine::Fill fill;
-        fill.method = Engine::FillMethod::Horizontal;
-        fill.amount = loading->progressBar;
-        canvas.DrawRect(ToRect(bar), kButton, bar.height / 2, fill);
-        CentredText(canvas, screen.x / 2, bar.y - bar.height * 2, loading->percentLoaded, bar.height * 1.6f,
-                    kInk);
-        CentredText(canvas, screen.x / 2, screen.y * 0.35f, "Word Race", screen.y * 0.06f, kInk);
     }
 }

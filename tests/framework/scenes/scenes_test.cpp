@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/assets/scene_data.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_components.h"
 #include "framework/core/framework_fixture.h"
 #include "framework/scenes/bl_loading_utils.h"
 #include "framework/scenes/dont_destroy.h"
 #include "framework/scenes/fader.h"
 #include "framework/scenes/loading_screen.h"
+#include "framework/scenes/scene_components.h"
 #include "framework/scenes/scene_loader.h"
 #include "framework/scenes/self_destroy.h"
 
@@ -211,6 +216,32 @@ TEST_F(ScenesTest, SmallSceneComponents) {
     Engine::SceneManager::LoadScene("Other");
     Frames(1);
     EXPECT_NE(Engine::SceneManager::FindObject("kept"), nullptr);
+}
+
+TEST_F(ScenesTest, ShippedLoadingSceneShowsTheProgressOnItsSliderAndText) {
+    Engine::UI::RegisterUIComponents();
+    Utilities::RegisterSceneComponents();
+    Engine::SceneData::Register("Loading");  // the game's own scene file replaces the test's
+    SetLoadingFade(false);
+    SceneLoader::Load("Target");
+    std::vector<std::string> texts;
+    for (int i = 0; i < 120 && Engine::SceneManager::ActiveSceneName() != "Target"; ++i) {
+        Frames(1);
+        const LoadingScreen* screen = Screen();
+        if (!screen || screen->percentLoaded.empty()) {
+            continue;
+        }
+        ASSERT_NE(screen->ProgressSlider(), nullptr);
+        ASSERT_NE(screen->PercentLabel(), nullptr);
+        EXPECT_FLOAT_EQ(screen->ProgressSlider()->Value(), screen->progressBar);
+        EXPECT_EQ(screen->PercentLabel()->text, screen->percentLoaded);
+        if (texts.empty() || texts.back() != screen->percentLoaded) {
+            texts.push_back(screen->percentLoaded);
+        }
+    }
+    EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Target");
+    EXPECT_THAT(texts, ElementsAre("0%", "25%", "50%", "75%", "100%"));
+    EXPECT_TRUE(Logged(Engine::LogLevel::Warning, "LoadingScreen").empty());
 }
 
 }  // namespace
