@@ -1,6 +1,9 @@
 #include "server/http_server.h"
 
 #include <httplib.h>
+#include <netdb.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -71,16 +74,63 @@ int HttpServer::Bind(const std::string& host, int port) {
         return -1;
     }
     if (port == 0) {
-        return server->bind_to_any_port(host.c_str());
+        boundPort = server->bind_to_any_port(host.c_str());
+    } else {
+        boundPort = server->bind_to_port(host.c_str(), port) ? port : -1;
     }
-    return server->bind_to_port(host.c_str(), port) ? port : -1;
+    boundHost = host;
+    return boundPort;
 }
 
+namespace {
+
+// Opens and closes one connection, which wakes a listening loop blocked in accept().
+void Poke(const std::string& host, int port) {
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    const std::string target = host == "0.0.0.0" ? "127.0.0.1" : host == "::" ? "::1" : host;
+    if (getaddrinfo(target.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) {
+        return;
+    }
+    for (addrinfo* a = found; a; a = a->ai_next) {
+        const int fd = ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
+        if (fd < 0) {
+            continue;
+        }
+        const bool connected = ::connect(fd, a->ai_addr, a->ai_addrlen) == 0;
+        ::close(fd);
+        if (connected) {
+            break;
+        }
+    }
+    freeaddrinfo(found);
+}
+
+}  // namespace
+
 bool HttpServer::Listen() {
-    return server->listen_after_bind();
+    listening = true;
+    if (stopRequested) {
+        listening = false;
+        return true;
+    }
+    const bool ok = server->listen_after_bind();
+    listening = false;
+    return ok;
 }
 
 void HttpServer::Stop() {
+    stopRequested = true;
+    // httplib ignores a stop before its loop runs, and a stop racing its accept() can leave it waiting;
+    // repeat the stop and wake accept() until Listen has returned.
+    while (listening) {
+        server->stop();
+        if (boundPort > 0) {
+            Poke(boundHost, boundPort);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     server->stop();
 }
 

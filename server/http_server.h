@@ -44,6 +44,8 @@ private:
     // A stop that comes before the listening loop runs must not be lost.
     std::atomic<bool> stopRequested{false};
     std::atomic<bool> listening{false};
+    std::string boundHost;
+    int boundPort = -1;
 };
 
 }  // namespace WordRaceServer
