@@ -1,0 +1,201 @@
+#include <algorithm>
+
+#include "gameplay/level/extra_letters.h"
+#include "gameplay/level/word_preview_fitter.h"
+#include "gameplay/session/race_fixture.h"
+
+TEST(ExtraLettersTest, CountByLevelId) {
+    const std::pair<int, int> cases[] = {
+        {0, 0},    {1, 0},    {2, 15},   {20, 15},  {21, 14},  {45, 30},   {46, 17},   {108, 40},
+        {109, 25}, {140, 32}, {180, 40}, {200, 45}, {201, 45}, {330, 45},  {331, 40},  {524, 40},
+        {525, 45}, {724, 45}, {725, 50}, {927, 50}, {928, 55}, {1128, 55}, {1129, 60}, {5000, 60},
+    };
+    for (const auto& [id, count] : cases) {
+        EXPECT_EQ(ExtraLetterCount(id), count) << "level " << id;
+    }
+}
+
+TEST(ExtraLettersTest, PreviewPlacesAreCentredOneThirdApart) {
+    const float five[] = {-2.6f, -1.3f, 0.0f, 1.3f, 2.6f};
+    const float four[] = {-1.95f, -0.65f, 0.65f, 1.95f};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(PreviewLetterX(5, i), five[i], 1e-5f) << i;
+    }
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(PreviewLetterX(4, i), four[i], 1e-5f) << i;
+    }
+}
+
+TEST(WordPreviewFitterTest, LongWordsShrinkAndNarrowScreensFit) {
+    Engine::Runtime::Reset();
+    WordPreviewFitter& fitter = Engine::Object::Create("Preview").AddComponent<WordPreviewFitter>();
+    EXPECT_FLOAT_EQ(fitter.FitScale(6, 1920, 1080), 1.0f);
+    EXPECT_FLOAT_EQ(fitter.FitScale(7, 1920, 1080), 0.9f);
+    EXPECT_NEAR(fitter.FitScale(8, 1920, 1080), 0.8088f, 1e-4f);
+    // a screen taller than the reference: the reference aspect over the screen's
+    EXPECT_NEAR(fitter.FitScale(3, 1080, 1920), (1080.0f / 1920.0f) / (1920.0f / 1080.0f), 1e-5f);
+    Engine::Runtime::Reset();
+}
+
+class LevelLoadTest : public RaceFixture {
+protected:
+    void SetUp() override {
+        RaceFixture::SetUp();
+        Frames(1);
+    }
+    // Loads a level and records the preview caption each frame until the race starts.
+    std::vector<std::string> LoadAndWatchCaptions(int levelNumber, double seconds) {
+        std::vector<std::string> captions;
+        level->LoadLevel(levelNumber - 1);
+        const double until = Engine::Time::Elapsed() + seconds;
+        while (Engine::Time::Elapsed() < until) {
+            Frames(1);
+            if (level->loadingWordTextVisible &&
+                (captions.empty() || captions.back() != level->loadingWordText)) {
+                captions.push_back(level->loadingWordText);
+            }
+        }
+        return captions;
+    }
+};
+
+TEST_F(LevelLoadTest, MaxStarAndScoreCountEveryLetterOfAllWords) {
+    UseLevel(4);  // TREE + HOUSE: nine letters worth 1 and 1, the S 2 points and 3 stars
+    EXPECT_EQ(level->totalWord, "TREEHOUSE");
+    EXPECT_EQ(level->maxScore, 10);
+    EXPECT_EQ(level->maxStar, 11);
+    level->maxScore = 0;
+    level->maxStar = 0;
+    level->SetMaxStarScore("ccQ");  // lower case finds the row; Q has none and counts 1 and 1
+    EXPECT_EQ(level->maxScore, 7);
+    EXPECT_EQ(level->maxStar, 5);
+}
+
+TEST_F(LevelLoadTest, PreviewCaptionsFollowTheWordCount) {
+    const std::vector<std::string> one = LoadAndWatchCaptions(1, 5.0);
+    EXPECT_EQ(one, std::vector<std::string>{"Your word"});
+    level->EndLevel();
+    const std::vector<std::string> three = LoadAndWatchCaptions(5, 13.0);
+    EXPECT_EQ(three, (std::vector<std::string>{"Word 1", "Word 2", "Word 3"}));
+}
+
+TEST_F(LevelLoadTest, PreviewShowsTheWordCentredThenHidesIt) {
+    level->LoadLevel(3);  // TREE then HOUSE
+    Frames(3);
+    ASSERT_EQ(level->spawnedLetters.size(), 4u);
+    const float xs[] = {-1.95f, -0.65f, 0.65f, 1.95f};
+    for (std::size_t i = 0; i < 4; ++i) {
+        Letter* cube = level->spawnedLetters[i].Get();
+        ASSERT_NE(cube, nullptr);
+        EXPECT_TRUE(cube->Owner().ActiveSelf());
+        EXPECT_EQ(cube->Owner().Parent(), level->wordPreview.Get());
+        EXPECT_NEAR(cube->Owner().Position().x, xs[i], 1e-4f);
+        EXPECT_NEAR(cube->Owner().Position().y, 3.0f, 1e-4f);
+        EXPECT_NEAR(cube->Owner().Position().z, -3.0f, 1e-4f);
+        EXPECT_EQ(cube->assignedMaterial, level->letterDefaultMaterial);
+    }
+    EXPECT_EQ(level->spawnedLetters[0]->value, "T");
+    Run(4.0);
+    // the second word is previewing; the first word's cubes wait hidden
+    EXPECT_EQ(level->spawnedLetters.size(), 5u);
+    EXPECT_EQ(level->spawnedAllLetters.size(), 9u);
+    EXPECT_FALSE(level->spawnedAllLetters[0]->Owner().ActiveSelf());
+    EXPECT_EQ(level->loadingTimerText, "3");
+}
+
+TEST_F(LevelLoadTest, RaceStartsByLevelId) {
+    struct Case {
+        int levelNumber;
+        std::size_t cubes;
+        bool bonus;
+        bool tutorial;
+    };
+    // level 1 CAT: no extras, no bonus, the hand tutorial; level 2 DOG: 15 extras, bonus, tutorial;
+    // level 3 SUN without swap tokens: no tutorial; level 4 TREE HOUSE: 9 + 15
+    const Case cases[] = {
+        {1, 3, false, true}, {2, 18, true, true}, {3, 18, true, false}, {4, 24, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.levelNumber);
+        std::vector<int> tutorials;
+        level->tutorialStarter = [&tutorials](int id) { tutorials.push_back(id); };
+        grabber.active = false;
+        panels.gameShown = 0;
+        level->LoadLevel(c.levelNumber - 1);
+        const double previews = 4.0 * levels->levelList[c.levelNumber - 1].GetWordCount();
+        Run(previews + 0.5 + 2.0);
+        EXPECT_EQ(panels.gameShown, 0);
+        EXPECT_EQ(level->spawnedAllLetters.size(), c.cubes);
+        Run(0.6);
+        EXPECT_EQ(panels.gameShown, 1);
+        EXPECT_TRUE(timer->gameTimerRoutine.IsRunning());
+        EXPECT_TRUE(bot->botRoutine.IsRunning());
+        EXPECT_EQ(score->startBonusRoutine.IsRunning(), c.bonus);
+        EXPECT_EQ(tutorials.size(), c.tutorial ? 1u : 0u);
+        // the tutorial prompt switches grabbing on itself
+        EXPECT_EQ(grabber.active, !c.tutorial);
+        EXPECT_EQ(canvas->spawnedLetterItems.size(), level->GetCurrentWord().size());
+        EXPECT_TRUE(canvas->IsShown());
+        EXPECT_EQ(sounds.Named("Combo0208").size(), sounds.Named("GameStart").size());
+        for (const Engine::Ref<Letter>& cube : level->spawnedAllLetters) {
+            ASSERT_TRUE(cube);
+            EXPECT_TRUE(cube->Owner().ActiveSelf());
+            EXPECT_EQ(cube->Owner().Parent(), nullptr);
+            EXPECT_NE(cube->assignedMaterial, level->letterDefaultMaterial);
+        }
+        std::vector<Engine::Object*> cubes;
+        for (const Engine::Ref<Letter>& cube : level->spawnedAllLetters) {
+            cubes.push_back(&cube->Owner());
+        }
+        level->EndLevel();
+        Frames(1);
+        EXPECT_TRUE(level->spawnedAllLetters.empty());
+        EXPECT_EQ(level->totalWord, "");
+        EXPECT_EQ(level->currentWordIndex, 1);
+        EXPECT_FALSE(canvas->IsShown());
+        EXPECT_FALSE(score->startBonusRoutine.IsRunning());
+        EXPECT_FALSE(bot->botRoutine.IsRunning());
+    }
+}
+
+TEST_F(LevelLoadTest, ALevelOutsideTheTableIsRefusedWithAMessage) {
+    std::vector<std::string> errors;
+    Engine::Logger::SetSink([&errors](Engine::LogLevel severity, std::string_view line) {
+        if (severity == Engine::LogLevel::Error) {
+            errors.emplace_back(line);
+        }
+    });
+    level->LoadLevel(static_cast<int>(levels->levelList.size()));
+    Run(10.0);
+    Engine::Logger::SetSink({});
+    EXPECT_TRUE(level->spawnedAllLetters.empty());
+    EXPECT_EQ(panels.gameShown, 0);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.back().find("no level row 13"), std::string::npos) << errors.back();
+}
+
+TEST_F(LevelLoadTest, ClueFreezesTheClockAndGrabbingAndHidesTheBadge) {
+    level->LoadLevel(0);
+    Run(9.1);  // 2 seconds into the race
+    ASSERT_TRUE(grabber.active);
+    badge->SetActive(true);
+    score->bonusValue = 3;
+    const std::size_t texts = screen.timerTexts.size();
+    level->StartCoroutine(level->HintRoutine());
+    EXPECT_FALSE(grabber.active);
+    EXPECT_FALSE(badge->ActiveSelf());
+    EXPECT_FALSE(canvas->IsShown());
+    EXPECT_FALSE(screen.visible);
+    EXPECT_EQ(level->loadingWordText, "Clue");
+    EXPECT_FALSE(level->spawnedAllLetters[0]->visible);
+    Run(2.9);
+    EXPECT_EQ(screen.timerTexts.size(), texts);
+    Run(0.2);
+    // the second that was pending when the clue opened counts at once
+    EXPECT_EQ(screen.timerTexts.size(), texts + 1);
+    EXPECT_TRUE(grabber.active);
+    EXPECT_TRUE(badge->ActiveSelf());
+    EXPECT_TRUE(canvas->IsShown());
+    EXPECT_TRUE(screen.visible);
+    EXPECT_TRUE(level->spawnedAllLetters[0]->visible);
+    EXPECT_FALSE(level->loadingWordTextVisible);
+}

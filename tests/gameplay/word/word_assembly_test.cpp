@@ -1,0 +1,235 @@
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "gameplay/session/race_fixture.h"
+#include "gameplay/word/letter_template.h"
+
+class WordAssemblyTest : public RaceFixture {
+protected:
+    void SetUp() override {
+        RaceFixture::SetUp();
+        detector = &Engine::Object::Create("Detector");
+        detector->tag = Letter::kDetectorTag;
+        Frames(1);
+    }
+    // The race of a level as the level manager leaves it: the bar of the first word prepared.
+    void Race(int levelNumber) {
+        UseLevel(levelNumber);
+        canvas->Prepare();
+    }
+    Letter* Cube(char value) {
+        Letter* letter = LetterTemplate::Cube(std::string(1, value)).Instantiate();
+        level->spawnedAllLetters.emplace_back(letter);
+        return letter;
+    }
+    // Holds a cube and touches the detector with it.
+    void Drop(Letter* letter) {
+        grabber.selected = letter;
+        letter->OnTriggerEnter(detector);
+    }
+    void Spell(const std::string& letters) {
+        for (char c : letters) {
+            Drop(Cube(c));
+        }
+    }
+    Engine::Object* detector = nullptr;
+};
+
+TEST_F(WordAssemblyTest, LettersAreTakenStrictlyInOrder) {
+    Race(8);  // LETTER
+    Spell("LE");
+    EXPECT_EQ(level->currentLetterIndex, 2);
+    // the second T only after the first; an R (later in the word) goes back as well
+    Letter* r = Cube('R');
+    Drop(r);
+    EXPECT_EQ(level->currentLetterIndex, 2);
+    EXPECT_FALSE(r->used);
+    EXPECT_EQ(grabber.selected.Get(), nullptr);
+    Letter* t = Cube('t');  // lower-case value matches
+    Drop(t);
+    EXPECT_EQ(level->currentLetterIndex, 3);
+    EXPECT_TRUE(t->used);
+    EXPECT_EQ(canvas->spawnedLetterItems[2]->letterInside.Get(), t);
+    EXPECT_EQ(t->Owner().Parent(), &canvas->spawnedLetterItems[2]->Owner());
+    EXPECT_FALSE(t->Collider()->Enabled());
+    EXPECT_TRUE(t->Body()->IsKinematic());
+    EXPECT_EQ(player->usedLetterCount, 3);
+    Run(0.6);
+    EXPECT_NEAR(t->Owner().localScale.x, 90.0f, 1e-3f);
+    EXPECT_NEAR(glm::length(t->Owner().localPosition), 0.0f, 1e-4f);
+}
+
+TEST_F(WordAssemblyTest, OnlyTheHeldCubeOnTheDetectorCounts) {
+    Race(1);
+    Letter* c = Cube('C');
+    c->OnTriggerEnter(detector);  // not held
+    EXPECT_EQ(level->currentLetterIndex, 0);
+    grabber.selected = c;
+    Engine::Object& floor = Engine::Object::Create("Floor");
+    c->OnTriggerEnter(&floor);  // held, but not the detector
+    EXPECT_EQ(level->currentLetterIndex, 0);
+    level->nextingWord = true;
+    c->OnTriggerEnter(detector);
+    EXPECT_EQ(level->currentLetterIndex, 0);
+    EXPECT_EQ(grabber.selected.Get(), c);  // still held: checked when it touches again
+    level->nextingWord = false;
+    c->OnTriggerEnter(detector);
+    EXPECT_EQ(level->currentLetterIndex, 1);
+}
+
+TEST_F(WordAssemblyTest, LongWordsSlideTheSlotWindow) {
+    Race(6);  // ELEPHANT: 8 letters, 6 slots shown
+    using Slots = std::vector<bool>;
+    EXPECT_EQ(canvas->VisibleSlots(), (Slots{true, true, true, true, true, true, false, false}));
+    Spell("ELEPHA");
+    EXPECT_EQ(canvas->VisibleSlots(), (Slots{false, true, true, true, true, true, true, false}));
+    Spell("N");
+    EXPECT_EQ(canvas->VisibleSlots(), (Slots{false, false, true, true, true, true, true, true}));
+    Spell("T");  // the word is complete: no slot left to show
+    EXPECT_EQ(canvas->VisibleSlots(), (Slots{false, false, true, true, true, true, true, true}));
+}
+
+TEST_F(WordAssemblyTest, ScoreTakesTheBonusAndStarsComeOneAQuarterSecond) {
+    Race(1);  // C: 3 points, 2 stars
+    score->bonusValue = 4;
+    const double placed = Engine::Time::Elapsed();
+    Spell("C");
+    EXPECT_EQ(player->gameScore, 12);
+    EXPECT_EQ(player->gameStar, 0);
+    Run(0.3);
+    EXPECT_EQ(player->gameStar, 1);
+    Run(0.5);
+    EXPECT_EQ(player->gameStar, 2);
+    const auto stars = sounds.Named("Star01");
+    ASSERT_EQ(stars.size(), 1u);
+    EXPECT_NEAR(stars[0].time - placed, 0.5, 0.05);
+    EXPECT_EQ(sounds.Named("Star02").size(), 1u);
+    EXPECT_EQ(sounds.Named("BoosterAward").size(), 1u);
+}
+
+TEST_F(WordAssemblyTest, StarsFollowTheReplayRule) {
+    struct Case {
+        bool restarted;
+        RestartType type;
+        int stars;
+    };
+    const Case cases[] = {
+        {false, RestartType::None, 2}, {true, RestartType::Lose, 2}, {true, RestartType::Win, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        canvas->ClearLetters();
+        player->ResetPlayer();
+        level->restarted = c.restarted;
+        level->restartType = c.type;
+        Race(1);
+        Spell("C");
+        Run(1.0);
+        EXPECT_EQ(player->gameScore, 3);
+        EXPECT_EQ(player->gameStar, c.stars);
+    }
+}
+
+TEST_F(WordAssemblyTest, ALetterWithoutARowCountsOnePointTimesTheBonusAndOneStar) {
+    Race(10);  // QUIZ: Q has no row
+    score->bonusValue = 2;
+    Spell("Q");
+    EXPECT_EQ(player->gameScore, 2);
+    EXPECT_EQ(player->gameStar, 1);
+}
+
+TEST_F(WordAssemblyTest, CompletingAWordSwitchesToTheNextAndIgnoresDropsMeanwhile) {
+    Race(4);  // TREE then HOUSE
+    Spell("TREE");
+    EXPECT_TRUE(level->nextingWord);
+    EXPECT_EQ(level->currentWordIndex, 2);
+    EXPECT_EQ(level->currentLetterIndex, 0);
+    // closing effects (0.7 s), then the caption of the next word for 2 seconds
+    Run(1.0);
+    Letter* h = Cube('H');
+    Drop(h);
+    EXPECT_FALSE(h->used);
+    EXPECT_TRUE(canvas->whichWordTextVisible);
+    EXPECT_EQ(canvas->whichWordText, "Word 2");
+    EXPECT_TRUE(level->nextingWord);
+    Run(1.8);
+    EXPECT_FALSE(level->nextingWord);
+    EXPECT_FALSE(canvas->whichWordTextVisible);
+    ASSERT_EQ(canvas->spawnedLetterItems.size(), 5u);
+    EXPECT_EQ(canvas->spawnedLetterItems[0]->assignedLetter, "H");
+    Frames(1);
+    // the placed cubes went with their slots
+    EXPECT_EQ(level->spawnedAllLetters.size(), 1u);
+    Drop(h);
+    EXPECT_TRUE(h->used);
+}
+
+TEST_F(WordAssemblyTest, TheLastLetterOfTheLastWordWinsAfterTheClosingEffects) {
+    Race(1);
+    timer->StartGameTimer();
+    bot->StartBot();
+    Run(5.0);
+    player->gameScore = 0;
+    Spell("CAT");
+    EXPECT_TRUE(level->endingGame);
+    EXPECT_FALSE(bot->botActive);
+    EXPECT_FALSE(timer->gameTimerRoutine.IsRunning());
+    EXPECT_NEAR(timer->remainingTimeAtEnd, 55.0f, 1e-3f);
+    Run(0.6);
+    EXPECT_FALSE(game->gameEnding);  // the C's two stars are still flying
+    Run(0.3);
+    EXPECT_TRUE(game->gameEnding);
+    EXPECT_FALSE(level->endingGame);
+    Run(1.1);
+    ASSERT_EQ(panels.ends.size(), 1u);
+    EXPECT_EQ(panels.ends[0].endGameType, EndGameType::PlayerWins);
+    EXPECT_EQ(panels.ends[0].score, 5);
+    EXPECT_EQ(panels.ends[0].star, 4);
+}
+
+TEST_F(WordAssemblyTest, BonusWindowOpensOnceBetweenTwoSecondsAndHalfTheDuration) {
+    struct Case {
+        float duration;
+        double earliest;
+        double latest;
+    };
+    const Case cases[] = {{4.0f, 2.0, 2.0}, {60.0f, 2.0, 30.0}, {3.0f, 2.0, 2.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.duration);
+        score->ResetBonus();
+        timer->gameDurationSeconds = c.duration;
+        const double start = Engine::Time::Elapsed();
+        score->StartBonus();
+        double opened = -1;
+        int multiplier = 1;
+        while (Engine::Time::Elapsed() - start < c.latest + 4.0) {
+            Frames(1);
+            if (opened < 0 && score->bonusValue > 1) {
+                opened = Engine::Time::Elapsed() - start;
+                multiplier = score->bonusValue;
+                EXPECT_TRUE(badge->ActiveSelf());
+                EXPECT_EQ(score->bonusValueText, "X" + std::to_string(multiplier));
+            }
+        }
+        EXPECT_GE(opened, c.earliest - 0.03);
+        EXPECT_LE(opened, c.latest + 0.03);
+        EXPECT_GE(multiplier, 2);
+        EXPECT_LE(multiplier, 5);
+        EXPECT_EQ(score->bonusValue, 1);
+        EXPECT_FALSE(badge->ActiveSelf());
+    }
+}
+
+TEST_F(WordAssemblyTest, BonusWaitsForTheWordChangeAndLastsItsTime) {
+    timer->gameDurationSeconds = 4.0f;
+    level->nextingWord = true;
+    score->StartBonus();
+    Run(3.0);
+    EXPECT_EQ(score->bonusValue, 1);
+    level->nextingWord = false;
+    Frames(2);
+    EXPECT_GT(score->bonusValue, 1);
+    Run(2.9);
+    EXPECT_GT(score->bonusValue, 1);
+    EXPECT_LT(score->bonusRadialFill, 0.05f);
+    Run(0.2);
+    EXPECT_EQ(score->bonusValue, 1);
+}
