@@ -1,9 +1,9 @@
 #include "app/autoplayer.h"
 
 #include "app/menu_screen.h"
-#include "app/screen_layout.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
+#include "engine/ui/ui_system.h"
 #include "framework/scenes/fader.h"
 
 void Autoplayer::BeforeFrame(const std::string& activeScene, double dt) {
@@ -13,11 +13,15 @@ void Autoplayer::BeforeFrame(const std::string& activeScene, double dt) {
         step = 0;
     }
     onScene += dt;
-    if (!Engine::SceneManager::FindObjectOfType<MenuScreen>()) {
+    const MenuScreen* menu = Engine::SceneManager::FindObjectOfType<MenuScreen>();
+    const Engine::Object* button = menu ? menu->PlayButton() : nullptr;
+    const auto rect = button ? Engine::UI::UISystem::ScreenRect(*button) : std::nullopt;
+    if (!rect) {
         return;
     }
+    // Where a finger would press: the middle of the button as it is laid out now.
+    const glm::vec2 target{rect->x + rect->width / 2, rect->y + rect->height / 2};
     Engine::Input& input = Engine::Input::Main();
-    const glm::vec2 target = ScreenLayout::PlayButton(glm::vec2(input.WindowSize())).Centre();
     if (step == 0 && onScene >= delay && Utilities::Fader::OverlayColour().a <= 0.0f) {
         input.InjectPointerDown(target);
         step = 1;

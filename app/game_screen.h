@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/component.h"
 
 // The game scene's screen until the race is built: the level to be played and a way back to the menu.
@@ -9,9 +11,10 @@ public:
     static inline int levelOverride = 0;
 
     int level = 1;
-    bool pressed = false;
+    std::string levelTextPath = "LevelText";
+    std::string backButtonPath = "BackButton";
 
     void Awake() override;
-    void Update() override;
+    void Deserialize(const nlohmann::json& fields) override;
     void Back();
 };

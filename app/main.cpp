@@ -14,7 +14,6 @@
 #include "app/command_line.h"
 #include "app/game_screen.h"
 #include "app/menu_screen.h"
-#include "app/screen_painter.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/scene_data.h"
 #include "engine/core/application.h"
@@ -24,6 +23,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/localization/localization.h"
+#include "engine/platform/credential_store.h"
 #include "engine/platform/http_client.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/platform/user_data_paths.h"
@@ -77,6 +77,11 @@ bool OpenUserData(const AppOptions& options) {
     Engine::Application::SetPersistentDataPath(root);
     if (Engine::UserDataPaths::CreateFolder(Engine::UserDataPaths::LogsFolder()).ok) {
         Engine::Logger::SetFile(Engine::UserDataPaths::LogFile());
+    }
+    // The profile keeps the social password here, never in the settings database.
+    const Engine::PlatformStatus credentials = Engine::CredentialStore::Default().Open(root);
+    if (!credentials.ok) {
+        Engine::Logger::Warning("Credential store unavailable: " + credentials.message);
     }
     const Engine::PlatformStatus settings =
         Engine::StoredSettings::Default().Open(Engine::UserDataPaths::SettingsDatabase());
@@ -153,7 +158,6 @@ struct Loop {
         }
         renderer->BeginFrame();
         Engine::UI::UISystem::Draw(renderer->ScreenCanvas());
-        PaintScreens(renderer->ScreenCanvas(), glm::vec2(renderer->ScreenSize()));
         renderer->SetFaderColour(Utilities::Fader::OverlayColour());
         renderer->EndFrame();
         if (!options.screenshot.empty() && !screenshotTaken && gameSeconds >= options.screenshotAfter) {
@@ -270,6 +274,8 @@ int main(int argc, char** argv) {
     Engine::Runtime::Reset();
     Engine::HttpClient::Main().Shutdown();
     renderer.Shutdown();
+    Engine::CredentialStore::Default().Close();
+    Engine::StoredSettings::Default().Close();
     Engine::Logger::CloseFile();
     return exitCode;
 }

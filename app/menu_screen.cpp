@@ -1,24 +1,29 @@
 #include "app/menu_screen.h"
 
-#include "app/screen_layout.h"
-#include "engine/input/input.h"
+#include <nlohmann/json.hpp>
+
+#include "engine/core/logger.h"
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/object_path.h"
 #include "framework/core/settings_manager.h"
-#include "framework/scenes/fader.h"
 #include "framework/scenes/scene_loader.h"
 
-void MenuScreen::Update() {
-    const Engine::Input& input = Engine::Input::Main();
-    const ScreenRect button = ScreenLayout::PlayButton(glm::vec2(input.WindowSize()));
-    if (input.GetPointerDown()) {
-        pressed = button.Contains(input.PointerPosition());
+void MenuScreen::Deserialize(const nlohmann::json& fields) {
+    if (const auto it = fields.find("playButton"); it != fields.end() && it->is_string()) {
+        playButtonPath = it->get<std::string>();
     }
-    if (input.GetPointerUp()) {
-        const bool click = pressed && button.Contains(input.PointerPosition());
-        pressed = false;
-        if (click) {
-            Play();
-        }
+}
+
+void MenuScreen::Awake() {
+    Engine::Object* found = Engine::UI::FindByPath(Owner(), playButtonPath);
+    Engine::UI::Button* button = found ? found->GetComponent<Engine::UI::Button>() : nullptr;
+    if (!button) {
+        Engine::Logger::Error("MenuScreen: no button at '" + playButtonPath + "'");
+        return;
     }
+    playButton = found;
+    button->onClick.AddListener([this] { Play(); });
 }
 
 void MenuScreen::Play() {
