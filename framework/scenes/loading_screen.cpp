@@ -50,4 +50,11 @@ void LoadingScreen::ShowProgress(float bar) {
     }
 }
 
+void LoadingScreen::ClearReferences() {
+    slider.Reset();
+    text.Reset();
+    progressBarPath.clear();
+    percentLoadedPath.clear();
+}
+
 }  // namespace Utilities

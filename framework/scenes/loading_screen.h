@@ -28,6 +28,7 @@ public:
 
 protected:
     void ShowProgress(float bar) override;
+    void ClearReferences() override;
 
 private:
     Engine::Ref<Engine::UI::Slider> slider;
