@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/routine.h"
+
+namespace Engine {
+class Object;
+}
+
+// Scales a world-space panel (the word bar) with the screen: on a screen narrower than the reference
+// shape the panel shrinks by the ratio of the two aspects, never beyond a given size.
+class CameraFitter : public Engine::Component {
+public:
+    // the object whose local scale is fitted (this object unless set)
+    Engine::Object* _transform = nullptr;
+    float referenceWidth = 1080.0f;
+    float referenceHeight = 1920.0f;
+    float referenceSize = 1.0f;
+
+    // Waits for the end of the frame, then tweens the scale to TargetScale in `duration` seconds.
+    void Fit(float duration, float maxSize);
+    // (referenceHeight / referenceWidth) × referenceSize / (screen height / screen width), capped at
+    // maxSize when maxSize is not 0.
+    float TargetScale(float screenWidth, float screenHeight, float maxSize) const;
+
+    // fields: "referenceWidth", "referenceHeight", "referenceSize"
+    void Deserialize(const nlohmann::json& fields) override;
+    void Awake() override;
+
+private:
+    Engine::Routine FitRoutine(float duration, float maxSize);
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "framework/core/singleton.h"
+
+// The four invisible walls of the pile, standing on the left, right, bottom and top planes of the
+// camera's view so that whatever the screen's shape, cubes stay where the player can see them. The
+// walls sit on "Ignore Raycast", so the touch ray passes through them.
+class Colliders : public Utilities::Singleton<Colliders> {
+public:
+    static constexpr glm::vec3 kBottomWallScale{50.0f, 20.0f, 50.0f};
+    static constexpr glm::vec3 kSideWallScale{50.0f, 5.0f, 50.0f};
+
+    // the walls, once built
+    Engine::Ref<Engine::Object> leftBorder;
+    Engine::Ref<Engine::Object> rightBorder;
+    Engine::Ref<Engine::Object> topBorder;
+    Engine::Ref<Engine::Object> bottomBorder;
+    // offsets of the walls: left and right along x, bottom and top along z
+    float leftMargin = 0.0f;
+    float rightMargin = 0.0f;
+    float bottomMargin = 0.0f;
+    float topMargin = 0.0f;
+    // the object with the Camera component whose view the walls follow
+    Engine::Ref<Engine::Object> frustumCamera;
+    // found by this name when frustumCamera is not set (templates name it)
+    std::string frustumCameraName = "Main Camera";
+
+    // Builds the four walls as children of this object. Runs once when the object is created; a
+    // second call replaces the walls.
+    void SetColliders();
+
+    // fields: "leftMargin", "rightMargin", "bottomMargin", "topMargin" (numbers), "frustumCamera" (name)
+    void Deserialize(const nlohmann::json& fields) override;
+    void Awake() override;
+
+private:
+    Engine::Object* FindFrustumCamera();
+};

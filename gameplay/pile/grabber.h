@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/ref.h"
+#include "engine/core/tween_handle.h"
+#include "engine/physics/physics.h"
+#include "framework/core/singleton.h"
+#include "gameplay/session/race_grabber.h"
+#include "gameplay/word/letter.h"
+
+// Picks letter cubes out of the pile with the pointer: a press casts a ray from the camera through
+// the pointer, a hit cube turns kinematic, rises to GrabUpValue and follows the pointer over the pile,
+// and lifting the pointer hands it back to physics with a push. The race switches it on and off and
+// reads the held cube through IRaceGrabber. Main thread only; reads the pointer once per frame.
+class Grabber : public Utilities::Singleton<Grabber>, public IRaceGrabber {
+public:
+    static constexpr float kLiftSeconds = 0.55f;
+    static constexpr float kFollowSeconds = 0.15f;
+    // Down plus half of forward, times 35: the drop push on release.
+    static constexpr glm::vec3 kReleaseForce{0.0f, -35.0f, 17.5f};
+    // Used when no level manager is in the scene (the Playground).
+    static constexpr glm::vec3 kDefaultLetterRotation{-90.0f, 0.0f, 180.0f};
+
+    // grabbing allowed; the level manager switches it on when the race starts
+    bool isActive = false;
+    // the layers the touch ray can hit
+    Engine::LayerBits layerMask = Engine::PhysicsLayers::kDefaultRaycastLayers;
+    // the height a held cube rises to
+    float GrabUpValue = 2.0f;
+    // the cube being held, or none
+    Engine::Ref<Letter> selectedLetter;
+    // a tutorial animation moves the held cube; the pointer is ignored meanwhile
+    bool manuel = false;
+
+    // Holds `letter` (kinematic, "CubePress", a light tap when vibration is on). Does nothing once the
+    // grabber's own object is gone or for no letter.
+    void Grab(Letter* letter, bool _manuel);
+    // Hands a held cube back to physics with kReleaseForce; keeps selectedLetter.
+    void Release() override;
+    // Forgets the held cube (selectedLetter none, manuel false) and stops moving it.
+    void Clear() override;
+    // The first hit of the ray from the near to the far plane through the pointer, among layerMask.
+    std::optional<Engine::RaycastHit> CastRay() const;
+
+    // IRaceGrabber
+    Letter* SelectedLetter() const override { return selectedLetter.Get(); }
+    void SetActive(bool active) override { isActive = active; }
+
+    // fields: "isActive" (bool), "layerMask" (list of layer names or a number), "GrabUpValue" (number)
+    void Deserialize(const nlohmann::json& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    // Moves the held cube towards the pointer at the hold height, facing the camera.
+    void Hold(Letter& letter);
+    void StopMoving();
+    glm::vec3 LetterRotation() const;
+
+    Engine::TweenHandle liftTween;
+    Engine::TweenHandle followTween;
+};

@@ -1,0 +1,20 @@
+#include "gameplay/pile/pile_components.h"
+
+#include "engine/assets/component_registry.h"
+#include "engine/render/scene/mesh_renderer.h"
+#include "gameplay/pile/camera_fitter.h"
+#include "gameplay/pile/colliders.h"
+#include "gameplay/pile/grabber.h"
+#include "gameplay/pile/random_material.h"
+#include "gameplay/word/letter_template.h"
+
+void RegisterPileComponents() {
+    RegisterLetterComponents();
+    if (!Engine::ComponentRegistry::Has("MeshRenderer")) {
+        Engine::RegisterRenderComponents();
+    }
+    Engine::ComponentRegistry::Register<Grabber>("Grabber");
+    Engine::ComponentRegistry::Register<Colliders>("Colliders");
+    Engine::ComponentRegistry::Register<CameraFitter>("CameraFitter");
+    Engine::ComponentRegistry::Register<RandomMaterial>("RandomMaterial");
+}

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/physics/rigidbody.h"
+#include "playground_fixture.h"
+
+namespace {
+
+class GrabberTest : public PlaygroundTest {
+protected:
+    void SetUp() override {
+        PlaygroundTest::SetUp();
+        Run(4.0f);  // let the pile come down
+        cube = TopCube();
+        ASSERT_NE(cube, nullptr);
+        at = ScreenOf(cube->Owner().Position());
+    }
+    Letter* cube = nullptr;
+    glm::vec2 at{0.0f};
+};
+
+TEST_F(GrabberTest, PressLiftsExactlyThatCubeAndItFollowsThePointer) {
+    Grabber& grabber = *Grabber::ins();
+    Frame([&](Engine::Input& input) { input.InjectPointerDown(at); });
+    ASSERT_EQ(grabber.SelectedLetter(), cube);
+    EXPECT_FALSE(grabber.manuel);
+    for (Letter* other : Cubes()) {
+        EXPECT_EQ(other->Body()->IsKinematic(), other == cube) << other->Owner().name;
+    }
+
+    // Drag towards the middle of the screen and hold there.
+    const glm::vec2 goal(360.0f, 500.0f);
+    Frame([&](Engine::Input& input) { input.InjectPointerMove(goal); });
+    Run(1.0f);
+    const glm::vec3 p = cube->Owner().Position();
+    EXPECT_NEAR(p.y, grabber.GrabUpValue, 0.05f);
+    const glm::vec2 seen = ScreenOf(p);
+    EXPECT_NEAR(seen.x, goal.x, 3.0f);
+    EXPECT_NEAR(seen.y, goal.y, 3.0f);
+    // A held cube shows its letter to the camera.
+    const glm::quat facing = glm::quat(glm::radians(Grabber::kDefaultLetterRotation));
+    EXPECT_GT(std::abs(glm::dot(cube->Owner().localRotation, facing)), 0.999f);
+}
+
+TEST_F(GrabberTest, LiftingThePointerDropsTheCubeWithAPush) {
+    Grabber& grabber = *Grabber::ins();
+    Frame([&](Engine::Input& input) { input.InjectPointerDown(at); });
+    Run(0.8f);
+    ASSERT_EQ(grabber.SelectedLetter(), cube);
+    const float heldY = cube->Owner().Position().y;
+
+    Frame([&](Engine::Input& input) { input.InjectPointerUp(at); });
+    EXPECT_EQ(grabber.SelectedLetter(), nullptr);
+    EXPECT_FALSE(cube->Body()->IsKinematic());
+    Frame();
+    // (0, -35, 17.5) for one step, on top of gravity: down and away from the camera.
+    const glm::vec3 v = cube->Body()->Velocity();
+    EXPECT_LT(v.y, -0.5f);
+    EXPECT_GT(v.z, 0.2f);
+    Run(2.0f);
+    EXPECT_LT(cube->Owner().Position().y, heldY - 0.5f);
+}
+
+struct Gate {
+    const char* name;
+    bool isActive;
+    bool manuel;
+};
+
+TEST_F(GrabberTest, TouchesAreIgnoredWhenGrabbingIsOffOrATutorialMovesTheCube) {
+    for (const Gate gate : {Gate{"inactive", false, false}, Gate{"manuel", true, true}}) {
+        SCOPED_TRACE(gate.name);
+        Grabber& grabber = *Grabber::ins();
+        grabber.Clear();
+        grabber.isActive = gate.isActive;
+        grabber.manuel = gate.manuel;
+        Frame([&](Engine::Input& input) { input.InjectPointerDown(at); });
+        Frame([&](Engine::Input& input) { input.InjectPointerUp(at); });
+        EXPECT_EQ(grabber.SelectedLetter(), nullptr);
+        EXPECT_FALSE(cube->Body()->IsKinematic());
+    }
+}
+
+TEST_F(GrabberTest, TutorialHoldIsNotLetGoByALift) {
+    Grabber& grabber = *Grabber::ins();
+    grabber.Grab(cube, true);
+    Frame([&](Engine::Input& input) { input.InjectPointerDown(at); });
+    Frame([&](Engine::Input& input) { input.InjectPointerUp(at); });
+    EXPECT_EQ(grabber.SelectedLetter(), cube);
+    EXPECT_TRUE(cube->Body()->IsKinematic());
+    // The usual way out: Release, Clear, off.
+    RaceLinks::StopGrabbing();
+    EXPECT_EQ(grabber.SelectedLetter(), nullptr);
+    EXPECT_FALSE(grabber.manuel);
+    EXPECT_FALSE(grabber.isActive);
+    EXPECT_FALSE(cube->Body()->IsKinematic());
+}
+
+TEST_F(GrabberTest, ATouchOnTheFloorGrabsNothing) {
+    Grabber& grabber = *Grabber::ins();
+    Engine::Input& input = Engine::Input::Main();
+    std::optional<glm::vec2> floor;
+    for (float y = 80.0f; y < 1240.0f && !floor; y += 40.0f) {
+        for (float x = 40.0f; x < 700.0f && !floor; x += 40.0f) {
+            input.InjectPointerMove({x, y});
+            const auto hit = grabber.CastRay();
+            if (hit && hit->object && hit->object->name == "Floor") {
+                floor = glm::vec2(x, y);
+            }
+        }
+    }
+    ASSERT_TRUE(floor.has_value());
+    Frame([&](Engine::Input& in) { in.InjectPointerDown(*floor); });
+    EXPECT_EQ(grabber.SelectedLetter(), nullptr);
+}
+
+TEST_F(GrabberTest, GrabOnAGrabberBeingDestroyedDoesNothing) {
+    Grabber& grabber = *Grabber::ins();
+    Engine::Destroy(&grabber.Owner());
+    grabber.Grab(cube, false);
+    EXPECT_EQ(grabber.SelectedLetter(), nullptr);
+    EXPECT_FALSE(cube->Body()->IsKinematic());
+    Frame();
+    EXPECT_EQ(RaceLinks::grabber, nullptr);
+}
+
+}  // namespace
