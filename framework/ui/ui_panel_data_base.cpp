@@ -1,0 +1,104 @@
+#include "framework/ui/ui_panel_data_base.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/asset_root.h"
+#include "engine/core/logger.h"
+
+namespace Utilities::UI {
+
+namespace {
+
+void ReadRows(const nlohmann::json& json, const char* key, std::vector<UIPanel>& rows,
+              const std::string& origin) {
+    auto list = json.find(key);
+    if (list == json.end()) {
+        return;
+    }
+    if (!list->is_array()) {
+        Engine::Logger::Error(origin + ": \"" + key + "\" must be a list");
+        return;
+    }
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const auto& row = (*list)[i];
+        const bool good = row.is_object() && row.contains("name") && row["name"].is_string() &&
+                          row.contains("reference") && row["reference"].is_string();
+        if (!good) {
+            Engine::Logger::Error(origin + ": " + key + " row " + std::to_string(i) +
+                                  " needs a \"name\" and a \"reference\" text");
+            continue;
+        }
+        rows.push_back({row["name"].get<std::string>(), row["reference"].get<std::string>()});
+    }
+}
+
+}  // namespace
+
+const UIPanel* UIPanelDataBase::FindIn(const std::vector<UIPanel>& rows, std::string_view name) {
+    for (const auto& row : rows) {
+        if (row.name == name) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const UIPanelDataBase> UIPanelDataBase::FromJson(const nlohmann::json& json,
+                                                                 std::string_view origin) {
+    auto data = std::make_shared<UIPanelDataBase>();
+    const std::string where(origin);
+    if (!json.is_object()) {
+        Engine::Logger::Error(where + ": a panel registry must be an object");
+        return data;
+    }
+    ReadRows(json, "panels", data->panels, where);
+    ReadRows(json, "dialogBoxes", data->dialogBoxes, where);
+    if (auto it = json.find("loadingTime"); it != json.end()) {
+        if (it->is_number() && it->get<float>() >= 0.0f) {
+            data->loadingTime = it->get<float>();
+        } else {
+            Engine::Logger::Error(where + ": \"loadingTime\" must be a number of seconds");
+        }
+    }
+    if (auto it = json.find("loading"); it != json.end()) {
+        if (it->is_string()) {
+            data->loading = it->get<std::string>();
+        } else {
+            Engine::Logger::Error(where + ": \"loading\" must be a template reference");
+        }
+    }
+    return data;
+}
+
+std::shared_ptr<const UIPanelDataBase> UIPanelDataBase::Load(std::string_view registryName) {
+    static std::map<std::string, std::shared_ptr<const UIPanelDataBase>> cache;
+    const std::string origin = "Panel registry '" + std::string(registryName) + "'";
+    const auto path = Engine::AssetRoot::Resolve("Registries/" + std::string(registryName) + ".json");
+    if (!path) {
+        return nullptr;
+    }
+    if (auto it = cache.find(path->string()); it != cache.end()) {
+        return it->second;
+    }
+    std::ifstream in(*path, std::ios::binary);
+    if (!in) {
+        Engine::Logger::Error(origin + ": no file " + path->string());
+        return nullptr;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    const auto json = nlohmann::json::parse(text.str(), nullptr, false);
+    if (json.is_discarded()) {
+        Engine::Logger::Error(origin + ": not valid JSON");
+        return nullptr;
+    }
+    auto data = FromJson(json, origin);
+    cache[path->string()] = data;
+    return data;
+}
+
+}  // namespace Utilities::UI
