@@ -86,8 +86,8 @@ void Service::CheckSession(Context& ctx) {
         throw ApiFailure(StatusCode::AuthRequired, {"Your session has ended. Please log in again.",
                                                     "Oturumunuz sona erdi. Lütfen tekrar giriş yapın."});
     }
+    // Expired tokens stay until the user's next login, so a retry keeps getting "token_expired".
     if (record->expiresAt <= ctx.now) {
-        store.DeleteToken(ctx.tokenHash);
         throw ApiFailure(StatusCode::TokenExpired, {"Your session has expired. Please log in again.",
                                                     "Oturumunuzun süresi doldu. Lütfen tekrar giriş yapın."});
     }
@@ -162,6 +162,7 @@ Service::Data Service::Dispatch(Context& ctx) {
 }
 
 nlohmann::ordered_json Service::IssueLogin(Context& ctx, std::int64_t userId) {
+    store.DeleteExpiredTokens(userId, ctx.now);
     const std::string token = RandomHex(32);
     store.AddToken(Sha256Hex(token),
                    TokenRecord{userId, ctx.client.clientId, ctx.now + options.tokenLifetime});

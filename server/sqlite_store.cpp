@@ -463,6 +463,14 @@ void SqliteStore::DeleteUserTokens(std::int64_t userId) {
     s.Run();
 }
 
+void SqliteStore::DeleteExpiredTokens(std::int64_t userId, std::int64_t before) {
+    std::lock_guard lock(writeMutex);
+    auto conn = Acquire();
+    auto s = conn->Prepare("DELETE FROM tokens WHERE user_id = ? AND expires_at < ?");
+    s.Bind(1, userId).Bind(2, before);
+    s.Run();
+}
+
 // --- codes
 
 void SqliteStore::PutCode(std::int64_t userId, CodeKind kind, const CodeRecord& code) {

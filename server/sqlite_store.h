@@ -40,6 +40,7 @@ public:
     std::optional<TokenRecord> FindToken(const std::string& tokenHash) override;
     void DeleteToken(const std::string& tokenHash) override;
     void DeleteUserTokens(std::int64_t userId) override;
+    void DeleteExpiredTokens(std::int64_t userId, std::int64_t before) override;
 
     void PutCode(std::int64_t userId, CodeKind kind, const CodeRecord& code) override;
     std::optional<CodeRecord> FindCode(std::int64_t userId, CodeKind kind) override;

@@ -156,6 +156,8 @@ public:
     virtual std::optional<TokenRecord> FindToken(const std::string& tokenHash) = 0;
     virtual void DeleteToken(const std::string& tokenHash) = 0;
     virtual void DeleteUserTokens(std::int64_t userId) = 0;
+    // Drops the user's tokens that expired before `before`.
+    virtual void DeleteExpiredTokens(std::int64_t userId, std::int64_t before) = 0;
 
     // one-time codes, kept by their SHA-256; one live code per user and kind
     virtual void PutCode(std::int64_t userId, CodeKind kind, const CodeRecord& code) = 0;

@@ -76,6 +76,7 @@ TEST_F(Accounts, TokensExpireAndLogoutRevokes) {
     now += 1;
     EXPECT_EQ(Code(Call("GET", "user-info", {}, As(token))), "token_expired");
     EXPECT_EQ(lastHttpStatus, 401);
+    EXPECT_EQ(Code(Call("GET", "user-info", {}, As(token))), "token_expired") << "the answer does not change";
 
     const std::string fresh = Guest("device-a");
     ASSERT_TRUE(Call("POST", "logout", {}, As(fresh))["status"].get<bool>());
