@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/logger.h"
@@ -48,6 +50,39 @@ void Localised(std::string& out, std::string_view term) {
 }
 
 }  // namespace
+
+void LevelManager::Deserialize(const nlohmann::json& fields) {
+    const auto text = [](const nlohmann::json& value, std::string_view field, std::string& out) {
+        if (value.is_string()) {
+            out = value.get<std::string>();
+            return true;
+        }
+        Engine::Logger::Warning("LevelManager: field \"" + std::string(field) + "\" needs text; ignored.");
+        return false;
+    };
+    if (auto it = fields.find("letterDefaultMaterial"); it != fields.end()) {
+        text(*it, "letterDefaultMaterial", letterDefaultMaterial);
+    }
+    if (auto it = fields.find("letterMaterials"); it != fields.end() && it->is_array()) {
+        std::vector<std::string> looks;
+        for (const nlohmann::json& look : *it) {
+            if (std::string name; text(look, "letterMaterials", name)) {
+                looks.push_back(name);
+            }
+        }
+        if (!looks.empty()) {
+            letterMaterials = looks;
+        }
+    }
+    if (auto it = fields.find("allLetters"); it != fields.end() && it->is_array()) {
+        allLetters.clear();
+        for (const nlohmann::json& address : *it) {
+            if (std::string name; text(address, "allLetters", name)) {
+                allLetters.push_back(LetterTemplate::FromAddress(name));
+            }
+        }
+    }
+}
 
 void LevelManager::Awake() {
     if (allLetters.empty()) {

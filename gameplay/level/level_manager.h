@@ -50,6 +50,9 @@ public:
     // The caption of word k's preview: "Word" for a one-word level, else "Word0" with k.
     std::string PreviewCaption(int wordIndex) const;
 
+    // fields: "allLetters" (template addresses, "Letters/A" ...), "letterDefaultMaterial",
+    // "letterMaterials" (look names)
+    void Deserialize(const nlohmann::json& fields) override;
     void Awake() override;
     void OnEnable() override;
 

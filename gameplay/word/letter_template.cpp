@@ -21,6 +21,14 @@ LetterTemplate LetterTemplate::Cube(std::string value) {
     return letter;
 }
 
+LetterTemplate LetterTemplate::FromAddress(std::string address) {
+    LetterTemplate letter;
+    const std::size_t slash = address.find_last_of('/');
+    letter.value = slash == std::string::npos ? address : address.substr(slash + 1);
+    letter.address = std::move(address);
+    return letter;
+}
+
 std::vector<LetterTemplate> LetterTemplate::Alphabet() {
     std::vector<LetterTemplate> letters;
     for (char c = 'A'; c <= 'Z'; ++c) {
@@ -31,7 +39,9 @@ std::vector<LetterTemplate> LetterTemplate::Alphabet() {
 
 Letter* LetterTemplate::Instantiate(Engine::Object* parent) const {
     RegisterLetterComponents();
-    Engine::Object* object = Engine::Prefabs::InstantiateTree(tree, parent, "letter template " + value);
+    Engine::Object* object = tree.is_null()
+                                 ? Engine::Prefabs::Instantiate(address, parent)
+                                 : Engine::Prefabs::InstantiateTree(tree, parent, "letter template " + value);
     if (!object) {
         return nullptr;
     }

@@ -10,10 +10,15 @@ class Object;
 }
 class Letter;
 
-// One letter cube template: the letter it shows and the object tree its copies are built from.
+// One letter cube template: the letter it shows and where its copies come from, either an object
+// tree given here or a template file by address (assets/Prefabs/<address>.json).
 struct LetterTemplate {
     std::string value;
     nlohmann::json tree;
+    std::string address;  // used when tree is empty
+
+    // The template file at `address` ("Letters/A"); the letter is the name after the last '/'.
+    static LetterTemplate FromAddress(std::string address);
 
     // A cube of side 1 with a Letter, a Rigidbody and a BoxCollider showing `value`.
     static LetterTemplate Cube(std::string value);

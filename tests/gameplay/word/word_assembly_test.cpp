@@ -233,3 +233,20 @@ TEST_F(WordAssemblyTest, BonusWaitsForTheWordChangeAndLastsItsTime) {
     Run(0.2);
     EXPECT_EQ(score->bonusValue, 1);
 }
+
+TEST_F(WordAssemblyTest, TemplatesComeFromTemplateFilesByAddress) {
+    level->Deserialize(nlohmann::json::parse(R"({"allLetters": ["Letters/K", "Letters/Missing"],
+                                                 "letterMaterials": ["cube red"]})"));
+    ASSERT_EQ(level->allLetters.size(), 2u);
+    const LetterTemplate* k = level->FindTemplate('k');
+    ASSERT_NE(k, nullptr);
+    Letter* cube = k->Instantiate();
+    ASSERT_NE(cube, nullptr);
+    EXPECT_EQ(cube->value, "K");
+    EXPECT_NE(cube->Body(), nullptr);
+    cube->SetRandomMaterial();
+    EXPECT_EQ(cube->assignedMaterial, "cube red");
+    // a template file that is not there builds nothing
+    EXPECT_EQ(level->FindTemplate('M'), nullptr);
+    EXPECT_EQ(level->allLetters[1].Instantiate(), nullptr);
+}
