@@ -11,8 +11,9 @@ CanvasGroup::Effect CanvasGroup::EffectOn(const Object& object) {
     Effect effect;
     for (const Object* o = &object; o != nullptr; o = o->Parent()) {
         bool stop = false;
-        for (CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
-            if (!group->Enabled()) {
+        for (const auto& component : o->Components()) {  // no list built: this runs per control per frame
+            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            if (group == nullptr || group->IsDestroying() || !group->Enabled()) {
                 continue;
             }
             effect.alpha *= std::clamp(group->alpha, 0.0f, 1.0f);

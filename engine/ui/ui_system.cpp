@@ -78,8 +78,10 @@ void CollectTree(const Object& object, const glm::mat4& m, Walk walk) {
     if (!object.ActiveInHierarchy() || object.IsDestroying()) {
         return;
     }
-    for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->Enabled()) {
+    // Components are walked in place: this runs for every UI object every frame.
+    for (const auto& component : object.Components()) {
+        const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+        if (group == nullptr || group->IsDestroying() || !group->Enabled()) {
             continue;
         }
         if (group->ignoreParentGroups) {
@@ -94,8 +96,9 @@ void CollectTree(const Object& object, const glm::mat4& m, Walk walk) {
     const Rect target =
         rect != nullptr ? TargetRect(m, rect->LocalRect()) : Rect{m[3][0], m[3][1], 0.0f, 0.0f};
     const float pixelScale = glm::length(glm::vec3(m[0]));
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (!graphic->Enabled()) {
+    for (const auto& component : object.Components()) {
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (graphic == nullptr || graphic->IsDestroying() || !graphic->Enabled()) {
             continue;
         }
         DrawItem item;

@@ -88,6 +88,42 @@ TEST_F(DrawTest, RenderHookDrawsIntoTheRenderersScreenCanvasWithTextAligned) {
     renderer.Shutdown();
 }
 
+TEST_F(DrawTest, WorldCanvasDrawsInItsObjectsPlace) {
+    Object& sign = Object::Create("Sign");
+    auto& world = sign.AddComponent<Canvas>();
+    world.renderMode = RenderMode::WorldSpace;
+    auto& signRect = *sign.GetComponent<RectTransform>();
+    signRect.sizeDelta = {200.0f, 100.0f};
+    signRect.SetAnchoredPosition3D({3.0f, 4.0f, 5.0f});
+    sign.localScale = glm::vec3(0.01f);
+    Object& face = Object::Create("Face", &sign);
+    auto& faceRect = face.AddComponent<RectTransform>();
+    faceRect.anchorMin = glm::vec2(0.0f);
+    faceRect.anchorMax = glm::vec2(0.5f, 1.0f);  // the left half
+    faceRect.sizeDelta = glm::vec2(0.0f);
+    face.AddComponent<Image>();
+
+    UISystem::UpdateLayout();
+    EXPECT_TRUE(UISystem::Collect().empty()) << "world canvases are not part of the screen pass";
+    Canvas2D target;
+    UISystem::DrawWorldCanvas(world, target);
+    ASSERT_EQ(target.QuadCount(), 1u);
+    // The quad's corners, through the target's transform, land on the face's world corners.
+    const auto corners = faceRect.WorldCorners();
+    glm::vec2 low(1e9f), high(-1e9f);
+    for (const Vertex2D& v : target.Vertices()) {
+        const glm::vec3 p = glm::vec3(target.transform * glm::vec4(v.position.x, v.position.y, 0.0f, 1.0f));
+        low = glm::min(low, glm::vec2(p));
+        high = glm::max(high, glm::vec2(p));
+        EXPECT_NEAR(p.z, 5.0f, 1e-4f);
+    }
+    EXPECT_NEAR(low.x, corners[0].x, 1e-3f);
+    EXPECT_NEAR(low.y, corners[0].y, 1e-3f);
+    EXPECT_NEAR(high.x, corners[2].x, 1e-3f);
+    EXPECT_NEAR(high.y, corners[2].y, 1e-3f);
+    EXPECT_NEAR(high.x - low.x, 1.0f, 1e-4f);
+}
+
 TEST_F(DrawTest, RadialFillCountsFromTheBottomLikeAClock) {
     Image& timer = Panel("Timer", {0, 0, 100, 100});
     timer.type = ImageType::Filled;
