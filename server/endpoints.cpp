@@ -45,7 +45,8 @@ const ParamSpec kUpdateProfile[] = {
     {"gender", ParamType::Text, false, 0, 16},    {"country_code", ParamType::Country, false},
 };
 
-const ParamSpec kCheckUserName[] = {{"user_name", ParamType::Text, true, 0, 64}};
+// A name that could never be registered is reported as such rather than as free.
+const ParamSpec kCheckUserName[] = {{"user_name", ParamType::UserName, true}};
 const ParamSpec kCheckEmail[] = {{"email", ParamType::Text, true, 0, 254}};
 const ParamSpec kVerifyEmail[] = {{"code", ParamType::Code, true}};
 const ParamSpec kReset1[] = {{"email", ParamType::Text, true, 0, 254}};

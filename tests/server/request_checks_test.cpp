@@ -33,8 +33,9 @@ TEST_F(RequestChecks, ReservedCharactersArriveUnchangedUnderAValidSignature) {
     EXPECT_EQ(read["data"]["data"]["note"], "a&b+c=d %41 ü");
 
     // The same characters in a GET value (after the signature) are checked as they were signed.
-    const Json check = Call("GET", "check-user-name", {{"user_name", "x&y+z"}});
+    const Json check = Call("GET", "check-email", {{"email", "x&y+z@example.com"}});
     EXPECT_TRUE(check["status"].get<bool>()) << check.dump();
+    EXPECT_FALSE(check["data"]["exists"].get<bool>());
 }
 
 TEST_F(RequestChecks, RefusesWhatTheSignatureDoesNotCover) {
@@ -113,6 +114,7 @@ TEST_F(RequestChecks, StatusCodesForBadRequests) {
          false,
          "invalid_value"},
         {"GET", "countries", {{"limit", "1001"}}, token, false, "invalid_value"},
+        {"GET", "check-user-name", {{"user_name", "no spaces"}}, "", false, "invalid_value"},
         {"POST",
          "register",
          {{"email", "x@y.co"}, {"user_name", std::string(40, 'a')}, {"password", "secret1"}},
