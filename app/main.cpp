@@ -3,11 +3,14 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/autoplayer.h"
@@ -45,6 +48,13 @@ namespace {
 constexpr float kFixedStep = 1.0f / 60.0f;
 constexpr int kHeadlessWidth = 720;
 constexpr int kHeadlessHeight = 1280;
+
+// Ctrl-C or a stop request ends the loop at the next frame, so the stores close cleanly.
+std::atomic<bool> stopRequested{false};
+
+extern "C" void RequestStop(int) {
+    stopRequested = true;
+}
 
 bool DisplayAvailable() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -121,6 +131,9 @@ struct Loop {
                 }
                 input.Feed(event);
             }
+        }
+        if (stopRequested && !Engine::Application::IsQuitting()) {
+            Engine::Application::Quit();
         }
         if (options.autoplay) {
             autoplayer.BeforeFrame(Engine::SceneManager::ActiveSceneName(), dt);
@@ -235,12 +248,22 @@ int main(int argc, char** argv) {
         input.SetWindowSize(kHeadlessWidth, kHeadlessHeight);
     }
 
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
     Loop loop(options);
     loop.renderer = drawing ? &renderer : nullptr;
     Engine::SceneManager::LoadScene("Start");
 
     if (options.headless) {
+        // Bounded runs (--seconds, --demo) go as fast as the machine allows; an open-ended one keeps to
+        // real time instead of spinning a core.
+        const bool paced = options.seconds <= 0.0 && !options.demo;
+        auto next = std::chrono::steady_clock::now();
         while (loop.Frame(kFixedStep, drawing)) {
+            if (paced) {
+                next += std::chrono::microseconds(16667);
+                std::this_thread::sleep_until(next);
+            }
         }
     } else {
         auto last = std::chrono::steady_clock::now();

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/platform/test_temp_folder.h"
@@ -83,6 +84,18 @@ TEST(WordraceTest, DemoEndsOnTheMenu) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(SceneLines(run.output),
                 ::testing::ElementsAre("scene: Start", "scene: Loading", "scene: Menu"));
+}
+
+TEST(WordraceTest, WindowedRunSavesAScreenshotOfTheMenu) {
+    TestTempFolder data;
+    const std::filesystem::path shot = data / "menu.png";
+    const GameRun run = RunGame("--seconds 3 --screenshot '" + shot.string() +
+                                "' --screenshot-after 2.5 --data-dir '" + data.Path().string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream file(shot, std::ios::binary);
+    char signature[8] = {};
+    file.read(signature, sizeof signature);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG") << run.output;
 }
 
 TEST(WordraceTest, UsageAndBadOptions) {
