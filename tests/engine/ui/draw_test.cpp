@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/sprites.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_components.h"
 #include "ui_fixture.h"
@@ -122,6 +125,25 @@ TEST_F(DrawTest, WorldCanvasDrawsInItsObjectsPlace) {
     EXPECT_NEAR(high.x, corners[2].x, 1e-3f);
     EXPECT_NEAR(high.y, corners[2].y, 1e-3f);
     EXPECT_NEAR(high.x - low.x, 1.0f, 1e-4f);
+}
+
+TEST_F(DrawTest, NamedSpritesDrawTheirTextureAndMissingOnesWarnOnce) {
+    Sprites::Register("Coin", 7, {64, 64});
+    Image& coin = Panel("Coin", {0, 0, 64, 64});
+    coin.sprite = "Coin";
+    Image& flag = Panel("Flag", {100, 0, 64, 64});
+    flag.sprite = "NoSuchFlag";
+    for (int frame = 0; frame < 2; ++frame) {
+        Canvas2D batch;
+        UISystem::Draw(batch);
+        ASSERT_EQ(batch.Batches().size(), 2u);
+        EXPECT_EQ(batch.Batches()[0].texture, 7u);
+        EXPECT_EQ(batch.Batches()[1].texture, kAtlasTexture) << "a missing sprite draws its colour";
+    }
+    EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                            [](const std::string& w) { return w.find("NoSuchFlag") != std::string::npos; }),
+              1);
+    Sprites::Clear();
 }
 
 TEST_F(DrawTest, RadialFillCountsFromTheBottomLikeAClock) {
