@@ -1,11 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/physics/rigidbody.h"
 #include "playground_fixture.h"
 
 namespace {
+
+// Records the sounds the race would play.
+class SoundLog : public IRaceSounds {
+public:
+    int PlaySound(std::string_view name) override {
+        played.emplace_back(name);
+        return 1;
+    }
+    void StopSound(int) override {}
+    void FadeMusic(float, float) override {}
+    std::vector<std::string> played;
+};
 
 class GrabberTest : public PlaygroundTest {
 protected:
@@ -22,8 +38,12 @@ protected:
 
 TEST_F(GrabberTest, PressLiftsExactlyThatCubeAndItFollowsThePointer) {
     Grabber& grabber = *Grabber::ins();
+    SoundLog sounds;
+    RaceLinks::sounds = &sounds;
     Frame([&](Engine::Input& input) { input.InjectPointerDown(at); });
     ASSERT_EQ(grabber.SelectedLetter(), cube);
+    EXPECT_EQ(sounds.played, std::vector<std::string>{"CubePress"});
+    RaceLinks::sounds = nullptr;
     EXPECT_FALSE(grabber.manuel);
     for (Letter* other : Cubes()) {
         EXPECT_EQ(other->Body()->IsKinematic(), other == cube) << other->Owner().name;
