@@ -37,6 +37,6 @@ void GameScreen::Awake() {
 }
 
 void GameScreen::Back() {
-    const Utilities::SettingsManager* manager = Utilities::SettingsManager::ins();
+    const SettingsManager* manager = SettingsManager::ins();
     Utilities::SceneLoader::Load(manager ? manager->gameSettings.sceneMenu : "Menu", "");
 }

@@ -27,6 +27,6 @@ void MenuScreen::Awake() {
 }
 
 void MenuScreen::Play() {
-    const Utilities::SettingsManager* manager = Utilities::SettingsManager::ins();
+    const SettingsManager* manager = SettingsManager::ins();
     Utilities::SceneLoader::Load(manager ? manager->gameSettings.sceneGame : "Game", "");
 }

@@ -5,8 +5,6 @@
 #include "engine/assets/resources.h"
 #include "engine/core/logger.h"
 
-namespace Utilities {
-
 namespace {
 constexpr std::string_view kStreakNames[] = {"Newbie", "CriticalEndings", "SingleVictory", "Hunter",
                                              "Undefeatable"};
@@ -111,5 +109,3 @@ bool GameSettings::LoadResource(std::string_view path) {
     }
     return true;
 }
-
-}  // namespace Utilities

@@ -6,8 +6,6 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-namespace Utilities {
-
 enum class StreakType { Newbie = 0, CriticalEndings = 1, SingleVictory = 2, Hunter = 3, Undefeatable = 4 };
 
 // The localisation term of a streak title ("Newbie", "Hunter", ...).
@@ -39,5 +37,3 @@ struct GameSettings {
     // Fills this record from the resource; problems are logged as warnings. False when unreadable.
     bool LoadResource(std::string_view path = kResourcePath);
 };
-
-}  // namespace Utilities

@@ -7,10 +7,8 @@
 #include "framework/core/log.h"
 #include "progress/profile/player.h"
 
-namespace Utilities {
-
 void SettingsManager::Awake() {
-    SingletonDD<SettingsManager>::Awake();
+    Utilities::SingletonDD<SettingsManager>::Awake();
     // Loaded here so that other start-scene objects can read the scene names in their own Start.
     settingsLoaded = settings.LoadResource();
     gameSettings.LoadResource();
@@ -60,8 +58,6 @@ void SettingsManager::Start() {
         if (!status.ok) {
             Engine::Logger::Error("Could not save the profile after counting this run: " + status.message);
         }
-        Log::Normal("Second Run!");
+        Utilities::Log::Normal("Second Run!");
     }
 }
-
-}  // namespace Utilities

@@ -7,16 +7,14 @@
 #include "framework/core/settings.h"
 #include "framework/core/singleton_dd.h"
 
-namespace Utilities {
-
 // The game's settings manager (persistent): the settings asset, the game settings asset, fonts and the
 // booster choices of the next game. At start it fixes the frame rate, applies DebugLog and counts the
 // app's runs on the profile.
-class SettingsManager : public SingletonDD<SettingsManager> {
+class SettingsManager : public Utilities::SingletonDD<SettingsManager> {
 public:
     static constexpr int kTargetFrameRate = 60;
 
-    Settings settings;
+    Utilities::Settings settings;
     GameSettings gameSettings;
     std::vector<std::string> fonts;
     bool fontsLoaded = false;
@@ -32,5 +30,3 @@ public:
 private:
     bool settingsLoaded = false;
 };
-
-}  // namespace Utilities

@@ -27,13 +27,13 @@ TEST(SettingsAssetTest, ShippedSettingsHoldTheLoadingValuesAndNoSecrets) {
     EXPECT_FALSE(settings.urlWebSite.empty());
     EXPECT_FALSE(settings.urlMarket.empty());
 
-    Utilities::GameSettings game;
+    GameSettings game;
     ASSERT_TRUE(game.LoadResource());
     EXPECT_EQ(game.sceneStart, "Start");
     EXPECT_EQ(game.sceneMenu, "Menu");
     EXPECT_EQ(game.sceneGame, "Game");
     ASSERT_NE(game.TitleFor(0), nullptr);
-    EXPECT_EQ(game.TitleFor(0)->type, Utilities::StreakType::Newbie);
+    EXPECT_EQ(game.TitleFor(0)->type, StreakType::Newbie);
     // Ranges follow on without gaps or overlaps.
     for (std::size_t i = 1; i < game.playerStreakTitles.size(); ++i) {
         EXPECT_EQ(game.playerStreakTitles[i].minWinCount, game.playerStreakTitles[i - 1].maxWinCount);
@@ -53,14 +53,14 @@ TEST(SettingsAssetTest, BadFieldsKeepTheirDefaultAndAreNamed) {
     EXPECT_NE(problems[0].find("LoadingFade"), std::string::npos);
     EXPECT_NE(problems[1].find("urlMarket"), std::string::npos);
 
-    Utilities::GameSettings game;
+    GameSettings game;
     problems.clear();
     game.Read(
         nlohmann::json::parse(R"({"playerStreakTitles":[{"type":"Hunter","minWinCount":1,"maxWinCount":4},
                                                                {"type":"Nobody","minWinCount":0,"maxWinCount":1}]})"),
         problems);
     ASSERT_EQ(game.playerStreakTitles.size(), 1u);
-    EXPECT_EQ(game.playerStreakTitles[0].type, Utilities::StreakType::Hunter);
+    EXPECT_EQ(game.playerStreakTitles[0].type, StreakType::Hunter);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("Nobody"), std::string::npos);
 }
@@ -99,12 +99,12 @@ protected:
     }
 
     // One start of the app: a fresh runtime, the profile loaded from storage, the manager started.
-    Utilities::SettingsManager& StartApp(bool debugLog = true) {
+    SettingsManager& StartApp(bool debugLog = true) {
         Engine::Runtime::Reset();
         EnableFrameworkLog();
         Engine::Logger::SetMinimumLevel(Engine::LogLevel::Debug);
         Player::Unload();
-        auto& manager = Engine::Object::Create("SettingsManager").AddComponent<Utilities::SettingsManager>();
+        auto& manager = Engine::Object::Create("SettingsManager").AddComponent<SettingsManager>();
         manager.settings.DebugLog = debugLog;
         manager.gameSettings.showPanelOnStart = "Shop";
         Frames(1);
@@ -115,7 +115,7 @@ protected:
 };
 
 TEST_F(SettingsManagerTest, SecondRunCountsTheRunAndMarksTheTutorialDone) {
-    Utilities::SettingsManager& first = StartApp();
+    SettingsManager& first = StartApp();
     EXPECT_EQ(Engine::Application::TargetFrameRate(), 60);
     EXPECT_TRUE(first.gameSettings.showPanelOnStart.empty());
     EXPECT_EQ(first.gameSettings.sceneMenu, "Menu");
