@@ -1,8 +1,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "framework/core/find_extensions.h"
 #include "framework/ui/ui_base.h"
 #include "framework/ui/ui_dialog_box.h"
@@ -145,6 +149,64 @@ TEST_F(DialogBoxTest, TemplateWithoutAPartFailsWithoutBlockingLaterDialogs) {
     UIDialogBox::ins()->Show("Orphan", "", {}, false);
     EXPECT_EQ(Logged(Engine::LogLevel::Error, "Parent is null -> UIPopup.ins.Init(Transform parent);").size(),
               1u);
+}
+
+// The player's path: a screen canvas, the event system and pointer events, as the window loop feeds them.
+TEST_F(DialogBoxTest, PlayerTapsOnTheShippedTemplateReachItsButtons) {
+    const glm::vec2 screen{1080.0f, 1920.0f};
+    Engine::Input::Main().Reset();
+    Engine::Input::Main().SetWindowSize(1080, 1920);
+    Engine::UI::UISystem::Reset();
+    Engine::UI::UISystem::SetScreenSize(screen);
+    Engine::Object::Create("EventSystem").AddComponent<Engine::UI::EventSystem>();
+    Engine::Object& canvas = Engine::Object::Create("Canvas");
+    canvas.AddComponent<Engine::UI::Canvas>().scaleMode = Engine::UI::ScaleMode::ConstantPixelSize;
+    auto& ui = Manager({});
+    ui.Owner().SetParent(&canvas, false);
+    auto& rect = ui.Owner().AddComponent<Engine::UI::RectTransform>();
+    rect.anchorMin = {0.0f, 0.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+    rect.sizeDelta = {0.0f, 0.0f};
+    manager = &ui;
+
+    int yes = 0;
+    int no = 0;
+    ui.ShowDialog(
+        "Default", "Leave the race?", [&] { ++yes; }, [&] { ++no; });
+    auto frame = [] {
+        Engine::Runtime::Step(kDt);
+        Engine::Input::Main().BeginFrame();
+    };
+    for (int i = 0; i < 30; ++i) {
+        frame();  // shown, and its show animation done
+    }
+    // Where the yes button is drawn on screen.
+    std::optional<glm::vec2> at;
+    Engine::UI::UISystem::UpdateLayout();
+    for (const auto& item : Engine::UI::UISystem::Collect()) {
+        if (item.graphic->Owner().name == "BtnYes") {
+            at = glm::vec2(item.rect.x + item.rect.width / 2, item.rect.y + item.rect.height / 2);
+        }
+    }
+    ASSERT_TRUE(at) << "the yes button is drawn";
+    auto* hit = Engine::UI::UISystem::Raycast(*at);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->Owner().name, "BtnYes") << at->x << "," << at->y;
+    auto tap = [&] {
+        Engine::Input::Main().InjectPointerDown(*at);
+        frame();
+        Engine::Input::Main().InjectPointerUp(*at);
+        frame();
+        for (int i = 0; i < 20; ++i) {
+            frame();
+        }
+    };
+    tap();
+    tap();
+    EXPECT_EQ(yes, 1);
+    EXPECT_EQ(no, 0);
+    Engine::Input::Main().Reset();
+    Engine::UI::UISystem::Reset();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
+#include "framework/ui/panel_template.h"
 #include "framework/ui/ui_base.h"
 #include "framework/ui/ui_fixture.h"
 #include "framework/ui/ui_tasks.h"
@@ -246,6 +248,80 @@ TEST_F(UIManagerTest, ShowAndHideAnimationsFireTheirEventsAfterTheirDelays) {
     Seconds(0.14f);
     EXPECT_EQ(events.back(), "hidden");
     EXPECT_FALSE(ref) << "a hidden popup is released";
+}
+
+TEST_F(UIManagerTest, OnEnableNavigationOpensAChildPanelAndDeactivationReleasesIt) {
+    WritePanel("Host", {{"navigationType", "OnEnable"}, {"panelName", "PopA"}, {"parentIsThis", true}});
+    auto& manager = Manager({"Host", "PopA"});
+    manager.ShowPanel("Host");
+    Frames(3, kDt);
+    Engine::Object* host = Named(manager.Owner(), "Host");
+    ASSERT_NE(host, nullptr);
+    ASSERT_EQ(host->ChildCount(), 1);
+    Engine::Ref<Engine::Object> child(host->GetChild(0));
+    EXPECT_EQ(child->name, "PopA");
+    EXPECT_TRUE(child->ActiveSelf());
+    EXPECT_EQ(UITasks::ins()->items.size(), 1u);
+
+    host->SetActive(false);
+    EXPECT_FALSE(UITasks::ins()->IsWaiting()) << "taken out of the queue";
+    Frames(1, kDt);
+    EXPECT_FALSE(child) << "released with the host's deactivation";
+    EXPECT_EQ(manager.loadedPanels.size(), 1u);
+}
+
+TEST_F(UIManagerTest, ToggleElementsReportTheNewValueAfterTheClick) {
+    WritePanel("Switch",
+               {{"onClickAnimation", true},
+                {"elementType", "Toggle"},
+                {"clickAnimationSequence", {{{"animation", "TestClick"}, {"disableSelf", false}}}}});
+    auto& manager = Manager({"Switch"});
+    manager.ShowPanel("Switch");
+    Frames(2, kDt);
+    UIBase* element = Panel(manager.Owner(), "Switch");
+    ASSERT_NE(element, nullptr);
+    std::vector<bool> values;
+    int clicks = 0;
+    element->toggleEvent.AddListener([&](bool value) { values.push_back(value); });
+    element->clickEvent.AddListener([&] { ++clicks; });
+    auto* toggle = element->Owner().GetComponent<Engine::UI::Toggle>();
+    ASSERT_NE(toggle, nullptr) << "a toggle element gets a toggle";
+    toggle->SetIsOn(false);
+    Seconds(0.2f);
+    EXPECT_EQ(values, (std::vector<bool>{false}));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UIManagerTest, HomePanelOnStartAndEverythingReleasedWithTheManager) {
+    Engine::Object& object = Engine::Object::Create("Scene UI");
+    object.SetActive(false);
+    auto& manager = object.AddComponent<Utilities::UI::UIManager>();
+    manager.Deserialize({{"homePanel", "UIMenu"}});
+    manager.data = Utilities::UI::UIPanelDataBase::FromJson(
+        {{"panels", {{{"name", "UIMenu"}, {"reference", "Panels/UIMenu"}}}}}, "test");
+    object.SetActive(true);
+    Frames(3, kDt);
+    ASSERT_EQ(manager.loadedPanels.size(), 1u);
+    Engine::Ref<Engine::Object> menu(manager.loadedPanels[0].Get());
+    EXPECT_TRUE(menu->ActiveSelf());
+    Engine::Destroy(&object);
+    Frames(1, kDt);
+    EXPECT_FALSE(menu);
+}
+
+TEST_F(UIManagerTest, ShippedRegistryNamesTheGamePanelsAndDialogs) {
+    const auto data = Utilities::UI::UIPanelDataBase::Load(Utilities::UI::UIPanelData::kDefaultName);
+    ASSERT_TRUE(data);
+    for (const char* name : {"UIMenu", "UIPolicy", "UISettings", "UIBoosters", "UIStartGame", "UIGame",
+                             "UIEndGame", "UIExitGame", "UIChest", "UIMiniGame", "UIPurchaseInfo"}) {
+        EXPECT_NE(Utilities::UI::UIPanelDataBase::FindIn(data->panels, name), nullptr) << name;
+    }
+    for (const char* name : {"Default", "Warning"}) {
+        const auto* row = Utilities::UI::UIPanelDataBase::FindIn(data->dialogBoxes, name);
+        ASSERT_NE(row, nullptr) << name;
+        std::string error;
+        EXPECT_TRUE(Utilities::UI::PanelTemplate::Load(row->reference, error)) << error;
+    }
 }
 
 }  // namespace
