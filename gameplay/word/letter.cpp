@@ -58,6 +58,22 @@ std::string StarSound(int starNumber) {
     return "Star0" + std::to_string(starNumber < 5 ? starNumber : 4);
 }
 
+// Any placed cube still sending stars. A letter with many stars placed just before the last one can
+// still be flying when the last one's flight ends; its stars must land before the bar is cleared
+// and before the win reads the race's stars.
+bool AnyStarFlight() {
+    const LevelManager* level = LevelManager::ins();
+    if (!level) {
+        return false;
+    }
+    for (const Engine::Ref<Letter>& letter : level->spawnedAllLetters) {
+        if (letter && letter->starScoreVFXActive) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 char Letter::UpperValue() const {
@@ -219,7 +235,7 @@ Engine::Routine Letter::NextWord() {
     level->nextingWord = true;
     RaceLinks::PlaySound("ReachedGoal");
     co_await Engine::WaitForSeconds(kClosingSeconds);
-    co_await Engine::WaitWhile([this] { return starScoreVFXActive; });
+    co_await Engine::WaitWhile(AnyStarFlight);
 
     if (WordCanvas* canvas = WordCanvas::ins()) {
         for (const Engine::Ref<LetterItem>& slot : canvas->spawnedLetterItems) {
@@ -266,7 +282,7 @@ Engine::Routine Letter::EndGame() {
     }
     RaceLinks::PlaySound("ReachedGoal");
     co_await Engine::WaitForSeconds(kClosingSeconds);
-    co_await Engine::WaitWhile([this] { return starScoreVFXActive; });
+    co_await Engine::WaitWhile(AnyStarFlight);
 
     if ((level = LevelManager::ins())) {
         for (const Engine::Ref<Letter>& letter : level->spawnedAllLetters) {

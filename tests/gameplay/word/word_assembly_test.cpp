@@ -173,9 +173,10 @@ TEST_F(WordAssemblyTest, TheLastLetterOfTheLastWordWinsAfterTheClosingEffects) {
     EXPECT_FALSE(bot->botActive);
     EXPECT_FALSE(timer->gameTimerRoutine.IsRunning());
     EXPECT_NEAR(timer->remainingTimeAtEnd, 55.0f, 1e-3f);
-    Run(0.6);
-    EXPECT_FALSE(game->gameEnding);  // the C's two stars are still flying
-    Run(0.3);
+    // 0.5 s, then the C's two stars (until 0.75 s), then the 0.2 s sweep
+    Run(0.9);
+    EXPECT_FALSE(game->gameEnding);
+    Run(0.1);
     EXPECT_TRUE(game->gameEnding);
     EXPECT_FALSE(level->endingGame);
     Run(1.1);
@@ -249,4 +250,14 @@ TEST_F(WordAssemblyTest, TemplatesComeFromTemplateFilesByAddress) {
     // a template file that is not there builds nothing
     EXPECT_EQ(level->FindTemplate('M'), nullptr);
     EXPECT_EQ(level->allLetters[1].Instantiate(), nullptr);
+}
+
+TEST_F(WordAssemblyTest, TheWinWaitsForEveryStarStillFlying) {
+    // ZOO spelled at once: the Z's three stars take a second, the last O's one star half a second
+    Race(9);
+    Spell("ZOO");
+    Run(3.0);
+    ASSERT_EQ(panels.ends.size(), 1u);
+    EXPECT_EQ(panels.ends[0].star, 5);
+    EXPECT_EQ(Player::ins().Star, 5);
 }
