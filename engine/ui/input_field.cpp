@@ -122,6 +122,7 @@ void InputField::Refresh() {
     if (Text* shown = TextComponent()) {
         shown->richText = false;
         shown->text = DisplayText();
+        shown->caretPosition = focused ? caret : -1;
     }
     if (Text* placeholder = Placeholder()) {
         placeholder->SetEnabled(chars.empty());
@@ -136,6 +137,7 @@ void InputField::ActivateInputField() {
     originalText = text;
     caret = static_cast<int>(chars.size());
     Input::Main().StartTextInput();
+    Refresh();
 }
 
 void InputField::DeactivateInputField() {
@@ -144,6 +146,7 @@ void InputField::DeactivateInputField() {
     }
     focused = false;
     Input::Main().StopTextInput();
+    Refresh();
     onEndEdit.Invoke(text);
 }
 
@@ -221,6 +224,7 @@ void InputField::Update() {
                 break;
         }
     }
+    Refresh();
 }
 
 void InputField::Deserialize(const nlohmann::json& fields) {

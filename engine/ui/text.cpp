@@ -1,5 +1,10 @@
 #include "engine/ui/text.h"
 
+#include <cmath>
+
+#include "engine/core/time.h"
+#include "engine/render/utf8.h"
+
 #include "engine/ui/ui_fields.h"
 
 namespace Engine::UI {
@@ -20,8 +25,30 @@ std::string Text::PlainText() const {
     return richText ? StripRichText(text) : text;
 }
 
+namespace {
+
+// UTF-8 bytes of the first `count` code points.
+std::size_t PrefixBytes(std::string_view text, int count) {
+    std::size_t i = 0;
+    for (int seen = 0; i < text.size() && seen < count; ++seen) {
+        ++i;
+        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) {
+            ++i;
+        }
+    }
+    return i;
+}
+
+}  // namespace
+
 void Text::Draw(Canvas2D& canvas, const DrawItem& item) {
-    if (text.empty() || fontSize <= 0.0f) {
+    if (fontSize <= 0.0f) {
+        return;
+    }
+    if (caretPosition >= 0) {
+        DrawCaret(canvas, item);
+    }
+    if (text.empty()) {
         return;
     }
     const std::vector<RichTextRun> runs = Runs();
@@ -46,6 +73,28 @@ void Text::Draw(Canvas2D& canvas, const DrawItem& item) {
     }
     topLeft.y += (item.rect.height - size.y) * 0.5f * static_cast<float>(row);
     canvas.DrawText(topLeft, spans, style);
+}
+
+void Text::DrawCaret(Canvas2D& canvas, const DrawItem& item) const {
+    // On for about half a second, off for as long, from the real clock.
+    if (std::fmod(Time::UnscaledTime(), 1.06) >= 0.53) {
+        return;
+    }
+    const std::string plain = PlainText();
+    TextStyle style;
+    style.face = bold ? FontFace::Bold : FontFace::Regular;
+    style.size = fontSize * item.pixelScale;
+    const int column = static_cast<int>(alignment) % 3;
+    const int row = static_cast<int>(alignment) / 3;
+    const float lineWidth = canvas.MeasureText(plain, style).x;
+    const float before =
+        canvas.MeasureText(std::string_view(plain).substr(0, PrefixBytes(plain, caretPosition)), style).x;
+    const float height = style.size * 1.15f;
+    const float x = item.rect.x + (item.rect.width - lineWidth) * 0.5f * static_cast<float>(column) + before;
+    const float y = item.rect.y + (item.rect.height - height) * 0.5f * static_cast<float>(row);
+    glm::vec4 c = caretColor * tint;
+    c.a *= item.alpha;
+    canvas.DrawRect({x, y, std::max(2.0f, 0.06f * style.size), height}, c);
 }
 
 void Text::Deserialize(const nlohmann::json& fields) {

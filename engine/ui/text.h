@@ -35,6 +35,11 @@ public:
     // Wrap at the rectangle's width; otherwise lines run past it.
     bool wrap = true;
 
+    // A blinking caret before this character (code points of the plain text); -1 shows none. Input fields
+    // set it while they have the keyboard.
+    int caretPosition = -1;
+    glm::vec4 caretColor{0.196f, 0.196f, 0.196f, 1.0f};
+
     void SetText(std::string value) { text = std::move(value); }
     // The colour runs drawn (one run when rich text is off).
     std::vector<RichTextRun> Runs() const;
@@ -45,6 +50,9 @@ public:
     // fields: Graphic's, "text", "fontSize", "fontStyle" ("Normal"/"Bold"), "alignment" (TextAnchor names),
     // "richText", "wrap"
     void Deserialize(const nlohmann::json& fields) override;
+
+private:
+    void DrawCaret(Canvas2D& canvas, const DrawItem& item) const;
 };
 
 }  // namespace Engine::UI

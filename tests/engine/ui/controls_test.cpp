@@ -157,7 +157,9 @@ TEST_F(InputFieldTest, PressingFocusesThenTypingAndEditingKeysChangeTheText) {
     Tap({200, 40});
     ASSERT_TRUE(field->IsFocused());
     EXPECT_TRUE(Input::Main().IsTextInputActive());
+    EXPECT_EQ(field->TextComponent()->caretPosition, 0);
     Type("Ayşe");
+    EXPECT_EQ(field->TextComponent()->caretPosition, 4) << "the caret counts letters";
     EXPECT_FALSE(field->Placeholder()->Enabled());
     Key(SDLK_BACKSPACE);
     Key(SDLK_HOME);
@@ -171,6 +173,7 @@ TEST_F(InputFieldTest, PressingFocusesThenTypingAndEditingKeysChangeTheText) {
     Key(SDLK_RETURN);
     EXPECT_FALSE(field->IsFocused());
     EXPECT_FALSE(Input::Main().IsTextInputActive());
+    EXPECT_EQ(field->TextComponent()->caretPosition, -1);
     EXPECT_THAT(ends, ElementsAre("<color=#FF0000>Ayş!"));
 }
 
