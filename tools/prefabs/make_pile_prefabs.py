@@ -79,7 +79,7 @@ GAME = {
             {
                 "name": "Detector Pad",
                 "layer": "Ignore Raycast",
-                "transform": {"position": [0, -0.95, 0], "scale": [4, 0.05, 1.6]},
+                "transform": {"position": [0, -1.98, 0], "scale": [4, 0.02, 1.6]},
                 "components": [
                     {"type": "MeshRenderer", "fields": {"mesh": "Box", "material": "green", "castsShadow": False}}
                 ],
