@@ -103,6 +103,40 @@ TEST_F(EventSystemTest, SwitchedOffEventSystemTakesNoInput) {
     EXPECT_THAT(clicks, ElementsAre("Ok"));
 }
 
+TEST_F(EventSystemTest, FlungContentGlidesToAStopAndTheWheelScrolls) {
+    Object& view = Panel("View", {0, 0, 200, 200}).Owner();
+    auto& scroll = view.AddComponent<ScrollRect>();
+    scroll.horizontal = false;
+    Object& content = Box("Content", {0, 0, 200, 3000}, &view);
+    scroll.SetContent(content.GetComponent<RectTransform>());
+    Frame();
+
+    Down({100, 190});
+    for (float y = 150; y >= 30; y -= 40) {
+        Move({100, y});
+    }
+    Up({100, 30});
+    const float released = UISystem::ScreenRect(content)->y;
+    EXPECT_LT(released, -160.0f) << "dragged 160 pixels, and gliding from the release frame on";
+    Frame();
+    EXPECT_LT(UISystem::ScreenRect(content)->y, released) << "it keeps going after the release";
+    for (int i = 0; i < 600; ++i) {
+        Frame();
+    }
+    const float stopped = UISystem::ScreenRect(content)->y;
+    Frame();
+    EXPECT_FLOAT_EQ(UISystem::ScreenRect(content)->y, stopped);
+    EXPECT_GT(stopped, -2800.0f) << "stopped before the end";
+    EXPECT_LT(stopped, released - 100.0f);
+
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.preciseY = -2.0f;  // towards the player: further down the list
+    Input::Main().Inject(wheel);
+    Frame();
+    EXPECT_NEAR(UISystem::ScreenRect(content)->y, stopped - 2.0f * scroll.scrollSensitivity, 1e-3f);
+}
+
 TEST_F(EventSystemTest, DragOnAScrollViewMovesItsContentAndCancelsTheButtonClick) {
     Object& view = Panel("View", {0, 100, 200, 200}).Owner();
     view.AddComponent<RectMask2D>();
