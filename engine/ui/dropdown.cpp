@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/object_path.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -100,6 +101,7 @@ void Dropdown::Show() {
     blockRect.anchorMax = glm::vec2(1.0f);
     blockRect.sizeDelta = glm::vec2(0.0f);
     blockRect.SetAnchoredPosition3D(glm::vec3(0.0f));
+    block.AddComponent<LayoutElement>().ignoreLayout = true;  // a layout group on the canvas must not move it
     block.AddComponent<Image>().color = glm::vec4(0.0f);
     block.AddComponent<Button>().onClick.AddListener([this] { Hide(); });
     blocker = block;
@@ -123,6 +125,7 @@ void Dropdown::Show() {
     panelRect.pivot = glm::vec2(0.0f, 1.0f);
     panelRect.sizeDelta = {width, height};
     panelRect.SetAnchoredPosition3D({bottomLeft.x - rootLocal.x, top - rootLocal.y, 0.0f});
+    panel.AddComponent<LayoutElement>().ignoreLayout = true;
     panel.AddComponent<Image>().color = listColor;
     list = panel;
 
