@@ -157,7 +157,7 @@ const LetterTemplate* LevelManager::FindTemplate(char character) const {
     const char wanted = Engine::TextCase::ToUpperInvariant(std::string_view(&character, 1)).front();
     for (const LetterTemplate& letter : allLetters) {
         const std::string upper = Engine::TextCase::ToUpperInvariant(letter.value);
-        if (upper.size() == 1 && upper.front() == wanted) {
+        if (!upper.empty() && upper.front() == wanted) {
             return &letter;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/haptics.h"
 #include "engine/core/logger.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
@@ -20,6 +21,7 @@
 #include "gameplay/timer/game_timer.h"
 #include "gameplay/word/score_manager.h"
 #include "gameplay/word/word_canvas.h"
+#include "progress/profile/player.h"
 
 namespace {
 
@@ -216,6 +218,9 @@ bool Letter::Check(const std::string& currentWord) {
 Engine::Routine Letter::StarScoreVFXRoutine(int stars, int /*slotIndex*/) {
     starScoreVFXActive = true;
     co_await Engine::WaitForSeconds(kStarSeconds);
+    if (Player::ins().Settings.VibrationStatus) {
+        Engine::Haptics::Impact(Engine::HapticStyle::Medium);
+    }
     for (int i = 0; i < stars; ++i) {
         if (PlayerManager* player = PlayerManager::ins()) {
             ++player->gameStar;
