@@ -46,9 +46,7 @@ glm::vec2 RectTransform::AnchorReference() const {
 void RectTransform::Absorb() const {
     const glm::vec3& local = Owner().localPosition;
     if (!applied) {
-        // Before the first layout the object's position is the authored one (a template without a
-        // rectangle field): take it relative to the anchors as they are now.
-        return;
+        return;  // nothing written yet: the anchored position is still the authored one
     }
     if (local != written) {
         anchored = glm::vec3(glm::vec2(local) - writtenReference, local.z);

@@ -198,7 +198,7 @@ std::vector<Canvas*> UISystem::SortedCanvases() {
 
 void UISystem::UpdateLayout() {
     const glm::vec2 screen = ScreenSize();
-    const std::vector<Canvas*> canvases = S().canvases;  // layout may enable or disable nothing, but be safe
+    const std::vector<Canvas*> canvases = S().canvases;  // a copy: fitting may add components
     for (Canvas* canvas : canvases) {
         if (canvas->IsNested() || !canvas->IsActiveAndEnabled()) {
             continue;
