@@ -248,7 +248,7 @@ TEST_F(WordAssemblyTest, TemplatesComeFromTemplateFilesByAddress) {
     cube->SetRandomMaterial();
     EXPECT_EQ(cube->assignedMaterial, "cube red");
     // a template file that is not there builds nothing
-    EXPECT_EQ(level->FindTemplate('M'), nullptr);
+    EXPECT_EQ(level->FindTemplate('Q'), nullptr);
     EXPECT_EQ(level->allLetters[1].Instantiate(), nullptr);
 }
 
