@@ -7,6 +7,13 @@
 #include <string_view>
 #include <vector>
 
+namespace Engine {
+class Object;
+namespace UI {
+class Dropdown;
+}
+}  // namespace Engine
+
 namespace Vemra::SocialApi {
 
 // A value, or the reason there is none.
@@ -47,6 +54,18 @@ public:
     // the right, never at the front: 1234567 and "," give "1,234,567". A negative number keeps its sign
     // in front of the grouped digits.
     static std::string AddSeparator(std::int64_t number, std::string_view aSeperator);
+
+    // UI helpers of the social screens.
+    // The first object named `name` in the parent's subtree, depth first, the parent itself first and
+    // inactive objects included; none when there is no such object.
+    static Engine::Object* FindObject(Engine::Object* parent, std::string_view name);
+    // Destroys every direct child of `parent` (at the end of the frame, as every destruction).
+    static void DeleteAllChildren(Engine::Object* parent);
+    // Appends one option per number from `from` to `to` inclusive; one-character texts get a leading
+    // "0" (1 to 12 gives 01 ... 09, 10, 11, 12); `reverseItems` appends them in descending order.
+    static void SetDropDownValues(Engine::UI::Dropdown* drop, int from, int to, bool reverseItems);
+    // Index of the first option whose text is `name`; -1 for no dropdown, an empty name or no match.
+    static int GetIndexByName(const Engine::UI::Dropdown* dropDown, std::string_view name);
 
 private:
     // An index below `count` (count > 0) from the game's random source.
