@@ -126,9 +126,12 @@ TEST_F(SoundManagerTest, UnknownNameLogsAndGivesASilentSource) {
 
 TEST_F(SoundManagerTest, EffectSourceGoesWhenItsClipEnds) {
     auto& manager = Manager(Registry());
+    manager.PlayMusic("Song");
     Engine::Ref<Engine::AudioSource> source = manager.PlaySound("Click");  // 80 ms
     ASSERT_TRUE(source);
+    manager.StopMusic();  // ends the music's own watch only
     EXPECT_TRUE(StepUntil([&] { return !source; }));
+    EXPECT_TRUE(manager.GetMusicAudioSource()) << "the music holder stays for the next track";
 }
 
 TEST_F(SoundManagerTest, StopSoundOfALoopStopsAtOnceAndRemovesTheSourceHalfASecondLater) {

@@ -324,4 +324,26 @@ TEST_F(UIManagerTest, ShippedRegistryNamesTheGamePanelsAndDialogs) {
     }
 }
 
+TEST_F(UIManagerTest, IdleAnimationStartsOnceAfterEachShow) {
+    WritePanel("Pulse", {{"onEnableAnimation", true},
+                         {"enableAnimationSequence", {{{"animation", "TestShow"}, {"disableSelf", false}}}},
+                         {"onIdleAnimation", true},
+                         {"idleAnimation", "IdlePulse"}});
+    auto& manager = Manager({"Pulse"});
+    manager.ShowPanel("Pulse");
+    Frames(2, kDt);
+    UIBase* element = Panel(manager.Owner(), "Pulse");
+    ASSERT_NE(element, nullptr);
+    for (int show = 0; show < 3; ++show) {
+        Seconds(0.3f);
+        int running = 0;
+        for (const auto& sequence : element->runningSequences) {
+            running += sequence.IsActive() ? 1 : 0;
+        }
+        EXPECT_EQ(running, 1) << "one idle loop after show " << show;
+        element->Owner().SetActive(false);
+        element->Owner().SetActive(true);
+    }
+}
+
 }  // namespace
