@@ -5,6 +5,7 @@
 #include "engine/core/logger.h"
 #include "engine/core/ref.h"
 #include "engine/core/tweens.h"
+#include "engine/render/scene/mesh_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -19,6 +20,12 @@ using Engine::TweenHandle;
 namespace {
 
 TweenHandle Fade(Object& target, const AnimationBase::Animation& entry) {
+    if (target.GetComponent<Engine::MeshRenderer>() != nullptr) {
+        // Meshes are drawn opaque with materials shared by name, so there is no alpha of this object's
+        // own to fade; say so rather than fade a group nothing draws through.
+        Engine::Logger::Warning("Fade on \"" + target.name + "\": a mesh cannot fade; the entry is skipped");
+        return {};
+    }
     auto* group = target.GetComponent<Engine::UI::CanvasGroup>();
     if (group == nullptr) {
         group = &target.AddComponent<Engine::UI::CanvasGroup>();

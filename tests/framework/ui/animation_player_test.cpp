@@ -11,6 +11,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/core/tweens.h"
+#include "engine/render/scene/mesh_renderer.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
@@ -258,6 +259,14 @@ TEST_F(AnimationPlayerTest, FadeAddsOneTransparencyGroupWhenMissing) {
     EXPECT_EQ(o.GetComponents<Engine::UI::CanvasGroup>().size(), 1u) << "an existing group is reused";
     Run(0.6f);
     EXPECT_FLOAT_EQ(o.GetComponent<Engine::UI::CanvasGroup>()->alpha, 1.0f);
+
+    // A mesh has no alpha of its own to fade: the entry is skipped, loudly, and no group is added.
+    Object& cube = Object::Create("Cube");
+    cube.AddComponent<Engine::MeshRenderer>();
+    EXPECT_FALSE(AnimationExtensions::HandleTween(cube, fade));
+    EXPECT_EQ(cube.GetComponent<Engine::UI::CanvasGroup>(), nullptr);
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_THAT(warnings.back(), HasSubstr("mesh"));
 }
 
 TEST_F(AnimationPlayerTest, EntriesWithNothingToChangeAreSkippedAndTheRestPlays) {
