@@ -227,4 +227,18 @@ TEST_F(SoundManagerTest, LocalisedRecordsPlayTheClipsOfTheirLanguage) {
     EXPECT_EQ(played, (std::vector<std::string>{"en1", "tr1", "en1"})) << "a new language starts afresh";
 }
 
+TEST_F(SoundManagerTest, DirectClipsShareOneSource) {
+    auto& manager = Manager(Registry());
+    const auto clip = Engine::AudioClips::Load("Star01").clip;
+    manager.PlaySound(clip, 0.3f);
+    Engine::AudioSource* first = manager.oneShotSource.Get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isPlaying());
+    EXPECT_FLOAT_EQ(first->Volume(), 0.3f);
+    manager.PlaySound(Engine::AudioClips::Load("Star02").clip, 0.6f);
+    EXPECT_EQ(manager.oneShotSource.Get(), first);
+    EXPECT_EQ(first->clip->Address(), "Star02");
+    EXPECT_EQ(manager.Owner().GetComponents<Engine::AudioSource>().size(), 1u);
+}
+
 }  // namespace
