@@ -197,6 +197,24 @@ std::vector<Engine::Ref<Letter>> LevelManager::SpawnPreviewCubes(const std::stri
     return cubes;
 }
 
+Letter* LevelManager::NextNeededLetter() const {
+    if (endingGame || nextingWord) {
+        return nullptr;
+    }
+    const std::string word = GetCurrentWord();
+    if (currentLetterIndex < 0 || currentLetterIndex >= static_cast<int>(word.size())) {
+        return nullptr;
+    }
+    const char needed = word[static_cast<std::size_t>(currentLetterIndex)];
+    for (const Engine::Ref<Letter>& letter : spawnedAllLetters) {
+        Letter* cube = letter.Get();
+        if (cube && !cube->used && cube->Owner().ActiveInHierarchy() && cube->UpperValue() == needed) {
+            return cube;
+        }
+    }
+    return nullptr;
+}
+
 std::string LevelManager::PreviewCaption(int wordIndex) const {
     if (howManyWords == 1) {
         return Engine::Localization::Main().Get("Word");

@@ -47,6 +47,9 @@ public:
     // A preview cube of every character of `word` that has a template, at its preview place under
     // wordPreview, inactive and kinematic.
     std::vector<Engine::Ref<Letter>> SpawnPreviewCubes(const std::string& word);
+    // A cube in the pile showing the next letter the word needs (not placed, active), or nullptr when
+    // none is there or the race is between words. For autoplay and the tutorials' hand.
+    Letter* NextNeededLetter() const;
     // The caption of word k's preview: "Word" for a one-word level, else "Word0" with k.
     std::string PreviewCaption(int wordIndex) const;
 
