@@ -58,11 +58,14 @@ void Grabber::Clear() {
 }
 
 std::optional<Engine::RaycastHit> Grabber::CastRay() const {
+    return CastRay(Engine::Input::Main().PointerPosition());
+}
+
+std::optional<Engine::RaycastHit> Grabber::CastRay(glm::vec2 pointer) const {
     const std::optional<Engine::Camera> camera = PileCamera::Main();
     if (!camera) {
         return std::nullopt;
     }
-    const glm::vec2 pointer = Engine::Input::Main().PointerPosition();
     const glm::vec3 nearPoint = camera->ScreenToWorldPoint({pointer.x, pointer.y, camera->nearClipPlane});
     const glm::vec3 farPoint = camera->ScreenToWorldPoint({pointer.x, pointer.y, camera->farClipPlane});
     const glm::vec3 along = farPoint - nearPoint;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/ref.h"
@@ -44,6 +45,8 @@ public:
     void Clear() override;
     // The first hit of the ray from the near to the far plane through the pointer, among layerMask.
     std::optional<Engine::RaycastHit> CastRay() const;
+    // The same ray through any screen point (window pixels).
+    std::optional<Engine::RaycastHit> CastRay(glm::vec2 screen) const;
 
     // IRaceGrabber
     Letter* SelectedLetter() const override { return selectedLetter.Get(); }
