@@ -46,6 +46,13 @@ void Image::Draw(Canvas2D& canvas, const DrawItem& item) {
         return;
     }
     const float radius = cornerRadius * item.pixelScale;
+    if (shadowColor.a > 0.0f) {
+        glm::vec4 shade = shadowColor;
+        shade.a *= item.alpha;
+        const Rect under{item.rect.x + shadowOffset.x * item.pixelScale,
+                         item.rect.y + shadowOffset.y * item.pixelScale, item.rect.width, item.rect.height};
+        canvas.DrawSoftShadow(under, shade, radius, shadowBlur * item.pixelScale);
+    }
     std::optional<TextureId> texture = runtimeTexture;
     if (!texture && !sprite.empty()) {
         if (auto found = Sprites::Find(sprite)) {
@@ -77,6 +84,9 @@ void Image::Deserialize(const nlohmann::json& fields) {
     Fields::Read(fields, "Image", "fillOrigin", fillOrigin);
     Fields::Read(fields, "Image", "fillClockwise", fillClockwise);
     Fields::Read(fields, "Image", "cornerRadius", cornerRadius);
+    Fields::ReadColour(fields, "Image", "shadowColor", shadowColor);
+    Fields::Read(fields, "Image", "shadowBlur", shadowBlur);
+    Fields::Read(fields, "Image", "shadowOffset", shadowOffset);
 }
 
 }  // namespace Engine::UI

@@ -24,6 +24,11 @@ public:
     bool fillClockwise = true;
     // Corner radius in canvas units (rounded panels and buttons).
     float cornerRadius = 0.0f;
+    // A soft drop shadow under the shape when its alpha is above 0 (blur and offset in canvas units,
+    // offset y pointing down the screen).
+    glm::vec4 shadowColor{0.0f};
+    float shadowBlur = 16.0f;
+    glm::vec2 shadowOffset{0.0f, 6.0f};
 
     // A texture made at run time (an avatar) instead of a named sprite; none goes back to the sprite.
     void SetTexture(std::optional<TextureId> texture) { runtimeTexture = texture; }
@@ -34,7 +39,8 @@ public:
 
     void Draw(Canvas2D& canvas, const DrawItem& item) override;
     // fields: Graphic's, "sprite", "type" ("Simple"/"Filled"), "fillMethod" ("Horizontal"/"Vertical"/
-    // "Radial360"), "fillAmount", "fillOrigin", "fillClockwise", "cornerRadius"
+    // "Radial360"), "fillAmount", "fillOrigin", "fillClockwise", "cornerRadius", "shadowColor", "shadowBlur",
+    // "shadowOffset"
     void Deserialize(const nlohmann::json& fields) override;
 
 private:

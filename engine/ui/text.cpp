@@ -66,6 +66,8 @@ void Text::Draw(Canvas2D& canvas, const DrawItem& item) {
     style.size = fontSize * item.pixelScale;
     style.align = column == 0 ? TextAlign::Left : column == 1 ? TextAlign::Center : TextAlign::Right;
     style.maxWidth = wrap ? item.rect.width : 0.0f;
+    style.shadowColour = shadowColor * glm::vec4(1.0f, 1.0f, 1.0f, item.alpha);
+    style.shadowOffset = shadowOffset * item.pixelScale;
     const glm::vec2 size = canvas.MeasureText(PlainText(), style);
     glm::vec2 topLeft{item.rect.x, item.rect.y};
     if (!wrap) {
@@ -114,6 +116,8 @@ void Text::Deserialize(const nlohmann::json& fields) {
                       {"LowerRight", TextAnchor::LowerRight}});
     Fields::Read(fields, "Text", "richText", richText);
     Fields::Read(fields, "Text", "wrap", wrap);
+    Fields::ReadColour(fields, "Text", "shadowColor", shadowColor);
+    Fields::Read(fields, "Text", "shadowOffset", shadowOffset);
 }
 
 }  // namespace Engine::UI

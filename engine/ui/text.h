@@ -34,6 +34,9 @@ public:
     bool richText = true;
     // Wrap at the rectangle's width; otherwise lines run past it.
     bool wrap = true;
+    // A copy drawn under the text when its alpha is above 0 (offset in canvas units, y down the screen).
+    glm::vec4 shadowColor{0.0f};
+    glm::vec2 shadowOffset{0.0f, 3.0f};
 
     // A blinking caret before this character (code points of the plain text); -1 shows none. Input fields
     // set it while they have the keyboard.
@@ -48,7 +51,7 @@ public:
 
     void Draw(Canvas2D& canvas, const DrawItem& item) override;
     // fields: Graphic's, "text", "fontSize", "fontStyle" ("Normal"/"Bold"), "alignment" (TextAnchor names),
-    // "richText", "wrap"
+    // "richText", "wrap", "shadowColor", "shadowOffset"
     void Deserialize(const nlohmann::json& fields) override;
 
 private:
