@@ -167,6 +167,8 @@ struct Loop {
 
     void Draw() {
         if (!renderer) {
+            // Nothing is drawn, but the UI still lays out as the draw pass would, so presses land.
+            Engine::UI::UISystem::UpdateLayout();
             return;
         }
         renderer->BeginFrame();
