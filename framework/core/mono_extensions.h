@@ -33,6 +33,9 @@ public:
                                                std::string url, Engine::HttpTransport& transport);
     // Opens `url` for reading on this thread (5 s limit) and closes it at once: true when that worked.
     static bool CheckInternet(const std::string& url);
+    static bool CheckInternet(const Engine::Component& /*owner*/, const std::string& url) {
+        return CheckInternet(url);
+    }
 
     // keyed delayed calls
     // Calls owner.*method after `time` seconds of game time; a pending call of the same method on the
