@@ -6,6 +6,7 @@
 #include "gameplay/pile/colliders.h"
 #include "gameplay/pile/grabber.h"
 #include "gameplay/pile/random_material.h"
+#include "gameplay/pile/vfx_manager.h"
 #include "gameplay/word/letter_template.h"
 
 void RegisterPileComponents() {
@@ -17,4 +18,5 @@ void RegisterPileComponents() {
     Engine::ComponentRegistry::Register<Colliders>("Colliders");
     Engine::ComponentRegistry::Register<CameraFitter>("CameraFitter");
     Engine::ComponentRegistry::Register<RandomMaterial>("RandomMaterial");
+    Engine::ComponentRegistry::Register<VFXManager>("VFXManager");
 }

@@ -1,5 +1,8 @@
 #include "gameplay/word/score_manager.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/logger.h"
 #include "engine/core/random.h"
 #include "engine/core/tweens.h"
 #include "gameplay/level/level_manager.h"
@@ -33,6 +36,16 @@ void ScoreManager::SetBadgeVisible(bool visible) {
 bool ScoreManager::BadgeVisible() const {
     const Engine::Object* badge = bonus.Get();
     return badge && badge->ActiveSelf();
+}
+
+void ScoreManager::Deserialize(const nlohmann::json& fields) {
+    if (auto it = fields.find("bonusTime"); it != fields.end()) {
+        if (it->is_number() && it->get<float>() > 0.0f) {
+            bonusTime = it->get<float>();
+        } else {
+            Engine::Logger::Warning("ScoreManager: field \"bonusTime\" needs a positive number; kept 3.");
+        }
+    }
 }
 
 void ScoreManager::OnDisable() {

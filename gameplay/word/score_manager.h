@@ -25,6 +25,8 @@ public:
     void SetBadgeVisible(bool visible);
     bool BadgeVisible() const;
 
+    // fields: "bonusTime" (seconds)
+    void Deserialize(const nlohmann::json& fields) override;
     void OnDisable() override;
 
     Engine::Ref<Engine::Object> bonus;   // the badge

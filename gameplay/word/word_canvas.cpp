@@ -2,8 +2,24 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/logger.h"
+
 #include "gameplay/level/level_manager.h"
 #include "gameplay/word/letter.h"
+
+void WordCanvas::Deserialize(const nlohmann::json& fields) {
+    if (auto it = fields.find("maxLetterCount"); it != fields.end()) {
+        if (it->is_number_integer() && it->get<int>() >= 1) {
+            maxLetterCount = it->get<int>();
+        } else {
+            Engine::Logger::Warning(
+                "WordCanvas: field \"maxLetterCount\" needs a whole number of at least 1; kept " +
+                std::to_string(maxLetterCount) + ".");
+        }
+    }
+}
 
 void WordCanvas::Awake() {
     // A scene without authored bar objects still gets a working bar.

@@ -25,6 +25,8 @@ public:
     // Which slots are shown (for the screens and tests).
     std::vector<bool> VisibleSlots() const;
 
+    // fields: "maxLetterCount" (slots shown at once, at least 1)
+    void Deserialize(const nlohmann::json& fields) override;
     void Awake() override;
     void OnEnable() override { spawnedLetterItems.clear(); }
 

@@ -1,3 +1,5 @@
+#include "engine/assets/prefabs.h"
+#include "gameplay/session/race_components.h"
 #include "gameplay/session/race_fixture.h"
 
 class GameManagerTest : public RaceFixture {
@@ -198,4 +200,31 @@ TEST_F(GameManagerTest, EndFreezesTheRaceAndBlocksTapsForOneSecond) {
     // the level was cleared for the end screen
     EXPECT_EQ(level->totalWord, "");
     EXPECT_EQ(bot->gameScore, 0);
+}
+
+TEST(RaceComponentsTest, AGameSceneTreeBuildsTheRaceManagersWithTheirFields) {
+    Engine::Runtime::Reset();
+    RegisterRaceComponents();
+    const nlohmann::json tree = nlohmann::json::parse(R"({
+        "name": "Race",
+        "children": [
+            { "name": "Level", "components": [ { "type": "LevelManager",
+                "fields": { "allLetters": ["Letters/K"], "letterMaterials": ["cube blue"] } } ] },
+            { "name": "Bar", "components": [ { "type": "WordCanvas", "fields": { "maxLetterCount": 4 } } ] },
+            { "name": "Score", "components": [ { "type": "ScoreManager", "fields": { "bonusTime": 5 } } ] },
+            { "name": "Bot", "components": [ { "type": "BotPlayer" }, { "type": "GameTimer" },
+                                             { "type": "PlayerManager" } ] }
+        ] })");
+    ASSERT_NE(Engine::Prefabs::InstantiateTree(tree, nullptr, "race test"), nullptr);
+    ASSERT_NE(LevelManager::ins(), nullptr);
+    EXPECT_EQ(LevelManager::ins()->allLetters.size(), 1u);
+    EXPECT_EQ(LevelManager::ins()->letterMaterials, std::vector<std::string>{"cube blue"});
+    ASSERT_NE(WordCanvas::ins(), nullptr);
+    EXPECT_EQ(WordCanvas::ins()->maxLetterCount, 4);
+    ASSERT_NE(ScoreManager::ins(), nullptr);
+    EXPECT_EQ(ScoreManager::ins()->bonusTime, 5.0f);
+    EXPECT_NE(BotPlayer::ins(), nullptr);
+    EXPECT_NE(GameTimer::ins(), nullptr);
+    EXPECT_NE(PlayerManager::ins(), nullptr);
+    Engine::Runtime::Reset();
 }
