@@ -92,6 +92,7 @@ GAME = {
             {"type": "Grabber", "fields": {"isActive": False, "GrabUpValue": HOLD_HEIGHT, "layerMask": ["Default"]}}
         ],
     },
+    "VFX": {"name": "VFX Manager", "components": [{"type": "VFXManager"}]},
     "TutorialHand": {
         "name": "Tutorial Hand",
         "active": False,

@@ -6,6 +6,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/scene/mesh_renderer.h"
 #include "engine/render/scene/render_context.h"
+#include "gameplay/pile/vfx_manager.h"
 #include "playground_fixture.h"
 
 namespace {
@@ -60,6 +61,12 @@ TEST_F(PlaygroundRenderTest, TheDrawnCameraIsTheHeadlessCameraAndGrabbingWorksTh
     Run(0.6f);
     Frame([&](Engine::Input& input) { input.InjectPointerUp(at); });
     EXPECT_EQ(Grabber::ins()->SelectedLetter(), nullptr);
+
+    // A cube's colour burst reaches the renderer's particles.
+    VFXManager& vfx = Engine::Object::Create("VFX Manager").AddComponent<VFXManager>();
+    renderer.Particles().Clear();
+    EXPECT_TRUE(vfx.ExplosionVFX(vfx.ExplosionFor("letter red"), cube));
+    EXPECT_FALSE(renderer.Particles().Particles().empty());
 
     // WR_PLAYGROUND_SHOT=<file> keeps a picture of the pile for a person to look at.
     if (const char* shot = std::getenv("WR_PLAYGROUND_SHOT")) {
