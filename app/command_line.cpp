@@ -38,7 +38,9 @@ std::string UsageText() {
            "  --screenshot-after S   when to take the screenshot (default 1)\n"
            "  --level N              open the game scene at level N (default: the profile's level)\n"
            "  --autoplay             press the menu's play button by itself\n"
-           "  --autoplay-delay S     seconds on the menu before it does (default 1)\n";
+           "  --autoplay-delay S     the autoplayer's reaction time in seconds (default 0.6)\n"
+           "  --scene NAME           open the scene NAME after start-up instead of the menu\n"
+           "                         (Playground: a pile of letter cubes to pick and drop)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -119,6 +121,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!seconds(o.autoplayDelay)) {
                 return result;
             }
+        } else if (arg == "--scene") {
+            if (!value(text)) {
+                return result;
+            }
+            if (text.empty()) {
+                result.error = "option --scene needs a scene name";
+                return result;
+            }
+            o.scene = text;
         } else {
             result.error = "unknown option '" + arg + "'";
             return result;

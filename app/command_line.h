@@ -21,7 +21,10 @@ struct AppOptions {
     // 0 = the profile's level
     int level = 0;
     bool autoplay = false;
-    double autoplayDelay = 1.0;
+    // the reaction time of the autoplayer, seconds
+    double autoplayDelay = 0.6;
+    // open this scene straight after start-up instead of the menu (e.g. "Playground"); empty = menu
+    std::string scene;
 };
 
 struct ParseResult {

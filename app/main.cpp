@@ -18,6 +18,7 @@
 #include "app/game_screen.h"
 #include "app/menu_screen.h"
 #include "engine/assets/component_registry.h"
+#include "engine/audio/audio_device.h"
 #include "engine/assets/scene_data.h"
 #include "engine/core/application.h"
 #include "engine/core/logger.h"
@@ -25,6 +26,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_components.h"
 #include "engine/localization/localization.h"
 #include "engine/platform/credential_store.h"
 #include "engine/platform/http_client.h"
@@ -32,11 +34,18 @@
 #include "engine/platform/user_data_paths.h"
 #include "engine/render/frame_stats.h"
 #include "engine/render/renderer.h"
+#include "engine/render/scene/mesh_renderer.h"
+#include "engine/render/scene/render_context.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_system.h"
+#include "framework/audio/audio_components.h"
 #include "framework/core/settings_manager.h"
 #include "framework/scenes/fader.h"
 #include "framework/scenes/scene_components.h"
+#include "framework/scenes/scene_loader.h"
+#include "framework/ui/animation_play.h"
+#include "framework/ui/ui_framework_components.h"
+#include "gameplay/pile/playground_scene.h"
 #include "progress/profile/player.h"
 
 #ifndef WR_VERSION
@@ -68,7 +77,13 @@ bool DisplayAvailable() {
 
 void RegisterScenes() {
     Engine::UI::RegisterUIComponents();
+    Engine::RegisterPhysicsComponents();
+    Engine::RegisterRenderComponents();
     Utilities::RegisterSceneComponents();
+    Utilities::UI::RegisterAnimationComponents();
+    Utilities::UI::RegisterUIFrameworkComponents();
+    Utilities::Audio::RegisterAudioComponents();
+    RegisterPlaygroundScene();
     Engine::ComponentRegistry::Register<MenuScreen>("MenuScreen");
     Engine::ComponentRegistry::Register<GameScreen>("GameScreen");
     for (const char* scene : {"Start", "Loading", "Menu", "Game"}) {
@@ -111,6 +126,7 @@ struct Loop {
     bool screenshotTaken = false;
     std::chrono::steady_clock::time_point previousFrame = std::chrono::steady_clock::now();
     bool reachedMenu = false;
+    bool sceneRequested = false;
     int exitCode = 0;
 
     explicit Loop(const AppOptions& o) : options(o), autoplayer(o.autoplayDelay) {
@@ -134,6 +150,11 @@ struct Loop {
         }
         if (stopRequested && !Engine::Application::IsQuitting()) {
             Engine::Application::Quit();
+        }
+        if (!options.scene.empty() && !sceneRequested && Engine::SceneManager::ActiveSceneName() == "Menu") {
+            // --scene: go on from the menu as a button would, through the loading screen.
+            sceneRequested = true;
+            Utilities::SceneLoader::Load(options.scene);
         }
         if (options.autoplay) {
             autoplayer.BeforeFrame(Engine::SceneManager::ActiveSceneName(), dt);
@@ -252,6 +273,12 @@ int main(int argc, char** argv) {
 
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
+    // Scene objects (cubes, camera) draw through the renderer the loop drives.
+    Engine::RenderContext::Attach(drawing ? &renderer : nullptr);
+    if (const Engine::AudioDevice::Status audio = Engine::AudioDevice::Open(); !audio.ok) {
+        Engine::Logger::Warning(audio.error + "; the game runs silent");
+    }
+
     Loop loop(options);
     loop.renderer = drawing ? &renderer : nullptr;
     Engine::SceneManager::LoadScene("Start");
@@ -298,6 +325,8 @@ int main(int argc, char** argv) {
     Engine::Application::Quit();
     Engine::Runtime::Reset();
     Engine::HttpClient::Main().Shutdown();
+    Engine::RenderContext::Attach(nullptr);
+    Engine::AudioDevice::Close();
     renderer.Shutdown();
     Engine::CredentialStore::Default().Close();
     Engine::StoredSettings::Default().Close();

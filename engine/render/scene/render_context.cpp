@@ -64,6 +64,11 @@ void EndFrame() {
 
 Renderer* RenderContext::Current() { return State().renderer; }
 
+void RenderContext::Attach(Renderer* renderer) {
+    Uninstall();
+    State().renderer = renderer;
+}
+
 void RenderContext::Install(Renderer& renderer) {
     ContextState& state = State();
     if (state.renderer == &renderer) {

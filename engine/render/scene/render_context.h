@@ -16,6 +16,9 @@ public:
     // The renderer components draw into, or none (headless runs without drawing).
     static Renderer* Current();
 
+    // Makes `renderer` the one components draw into while the caller drives the frames itself
+    // (BeginFrame/EndFrame/Present); none detaches. Replaces an installed renderer.
+    static void Attach(Renderer* renderer);
     // Hooks the renderer into the runtime; call before the UI pass is installed. Idempotent.
     static void Install(Renderer& renderer);
     // Removes the hooks and forgets the renderer (before it shuts down).
