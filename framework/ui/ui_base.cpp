@@ -14,6 +14,7 @@
 #include "framework/audio/sound_fields.h"
 #include "framework/audio/sound_manager.h"
 #include "framework/ui/animation_extensions.h"
+#include "framework/ui/ui_event_actions.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/ui/ui_tasks.h"
 
@@ -109,6 +110,11 @@ void UIBase::Deserialize(const nlohmann::json& fields) {
     Read(fields, kControl, "childIndex", childIndex);
     Audio::ReadSoundField(fields, kControl, "clickSound", clickSound);
     Read(fields, kControl, "interactable", interactable);
+    UIEventAction::Bind(fields, "animationOnBegin", *this, animationOnBegin);
+    UIEventAction::Bind(fields, "animationOnComplete", *this, animationOnComplete);
+    UIEventAction::Bind(fields, "animationHideOnComplete", *this, animationHideOnComplete);
+    UIEventAction::Bind(fields, "clickEvent", *this, clickEvent);
+    UIEventAction::Bind(fields, "onDestroy", *this, onDestroy);
 }
 
 void UIBase::ResolveTransforms(std::vector<AnimationSequence>& steps) {

@@ -39,7 +39,9 @@ struct AnimationSequence {
 // "idleAnimation" (animation name), "isPopup", "addToQueue", "showLoading", "onClickAnimation",
 // "elementType" ("Button"/"Toggle"), "clickAnimationSequence", "navigationType"
 // ("None"/"OnClick"/"OnEnable"/"OnAwake"), "showForce", "parentIsThis", "panelName", "childIndex",
-// "clickSound" (a sound name of "SoundData"), "interactable". A sequence is a list of
+// "clickSound" (a sound name of "SoundData"), "interactable", and the event lists "animationOnBegin",
+// "animationOnComplete", "animationHideOnComplete", "clickEvent", "onDestroy" as actions (UIEventAction).
+// A sequence is a list of
 // { "animation": name, "delay": s, "disableSelf": bool, "transforms": [paths] }.
 class UIBase : public Engine::Component, public AnimationStartPosition {
 public:

@@ -346,4 +346,34 @@ TEST_F(UIManagerTest, IdleAnimationStartsOnceAfterEachShow) {
     }
 }
 
+TEST_F(UIManagerTest, TemplateEventActionsRunInOrder) {
+    const nlohmann::json click = {{"animation", "TestClick"}, {"disableSelf", false}};
+    WritePanel("Closable", kPopup,
+               {{{"name", "Badge"}, {"components", {{{"type", "RectTransform"}}}}},
+                {{"name", "BtnClose"},
+                 {"components",
+                  {{{"type", "RectTransform"}},
+                   {{"type", "UIElement"},
+                    {"fields",
+                     {{"onClickAnimation", true},
+                      {"clickAnimationSequence", {click}},
+                      {"clickEvent",
+                       {{{"call", "SetActive"}, {"target", "^/Badge"}, {"value", false}},
+                        {{"call", "SetActive"}, {"target", "Nope"}, {"value", true}},
+                        {{"call", "Hide"}, {"target", "^"}},
+                        {{"call", "Fly"}}}}}}}}}}});
+    auto& manager = Manager({"Closable"});
+    manager.ShowPanel("Closable");
+    Frames(2, kDt);
+    Engine::Ref<Engine::Object> panel(Named(manager.Owner(), "Closable"));
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(Logged(Engine::LogLevel::Warning, "each action needs a \"call\"").empty());
+    panel->FindChild("BtnClose")->GetComponent<Engine::UI::Button>()->Press();
+    Seconds(0.2f);
+    EXPECT_FALSE(Logged(Engine::LogLevel::Warning, "no object \"Nope\"").empty())
+        << "a missing target is logged";
+    Frames(1, kDt);
+    EXPECT_FALSE(panel) << "the close button hid its popup, which was released";
+}
+
 }  // namespace
