@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "engine/core/logger.h"
 #include "engine/physics/physics_layers.h"
 #include "engine/physics/rigidbody.h"
 #include "gameplay/pile/colliders.h"
@@ -12,27 +15,53 @@ namespace {
 
 using PileWallsTest = PlaygroundTest;
 
-TEST_F(PileWallsTest, FourWallsOnTheViewEdgesPassTheTouchRay) {
+TEST_F(PileWallsTest, FourWallsStandOnTheViewEdgesOfAnyScreenShape) {
     Colliders* colliders = Colliders::ins();
     ASSERT_NE(colliders, nullptr);
-    const auto planes = PileCamera::Main()->FrustumPlanes();
-    const Engine::Ref<Engine::Object> walls[] = {colliders->leftBorder, colliders->rightBorder,
-                                                 colliders->bottomBorder, colliders->topBorder};
     const char* names[] = {"Border Left", "Border Right", "Border Bottom", "Border Top"};
-    for (int i = 0; i < 4; ++i) {
-        SCOPED_TRACE(names[i]);
-        Engine::Object* wall = walls[i].Get();
-        ASSERT_NE(wall, nullptr);
-        EXPECT_EQ(wall->name, names[i]);
-        EXPECT_EQ(wall->Layer(), Engine::PhysicsLayers::kIgnoreRaycast);
-        EXPECT_EQ(wall->Parent(), &colliders->Owner());
-        // The wall's up axis is the plane's inward normal.
-        EXPECT_GT(glm::dot(wall->Up(), planes[static_cast<std::size_t>(i)].normal), 0.999f);
+    for (const glm::ivec2 screen : {glm::ivec2(720, 1280), glm::ivec2(1280, 720)}) {
+        SCOPED_TRACE(screen.x);
+        Engine::Input::Main().SetWindowSize(screen.x, screen.y);
+        colliders->SetColliders();
+        const auto planes = PileCamera::Main()->FrustumPlanes();
+        const Engine::Ref<Engine::Object> walls[] = {colliders->leftBorder, colliders->rightBorder,
+                                                     colliders->bottomBorder, colliders->topBorder};
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(names[i]);
+            Engine::Object* wall = walls[i].Get();
+            ASSERT_NE(wall, nullptr);
+            EXPECT_EQ(wall->name, names[i]);
+            EXPECT_EQ(wall->Layer(), Engine::PhysicsLayers::kIgnoreRaycast);
+            EXPECT_EQ(wall->Parent(), &colliders->Owner());
+            // The wall's up axis is the plane's inward normal.
+            EXPECT_GT(glm::dot(wall->Up(), planes[static_cast<std::size_t>(i)].normal), 0.999f);
+        }
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(colliders->bottomBorder->localScale[axis], Colliders::kBottomWallScale[axis], 1e-4f);
+            EXPECT_NEAR(colliders->leftBorder->localScale[axis], Colliders::kSideWallScale[axis], 1e-4f);
+        }
+        Frame();
+        // Rebuilding replaced the walls instead of adding more.
+        EXPECT_EQ(colliders->Owner().ChildCount(), 4);
     }
-    for (int axis = 0; axis < 3; ++axis) {
-        EXPECT_NEAR(colliders->bottomBorder->localScale[axis], Colliders::kBottomWallScale[axis], 1e-4f);
-        EXPECT_NEAR(colliders->leftBorder->localScale[axis], Colliders::kSideWallScale[axis], 1e-4f);
-    }
+}
+
+TEST_F(PileWallsTest, WithoutItsCameraNoWallIsBuiltAndTheErrorSaysWhy) {
+    std::vector<std::string> errors;
+    Engine::Logger::SetSink([&](Engine::LogLevel level, std::string_view text) {
+        if (level == Engine::LogLevel::Error) {
+            errors.emplace_back(text);
+        }
+    });
+    Engine::Object& holder = Engine::Object::Create("Other Walls");
+    holder.SetActive(false);
+    Colliders& other = holder.AddComponent<Colliders>();
+    other.frustumCameraName = "Side Camera";
+    holder.SetActive(true);  // builds the walls
+    Engine::Logger::SetSink({});
+    EXPECT_EQ(other.leftBorder.Get(), nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("no camera object \"Side Camera\""), std::string::npos) << errors[0];
 }
 
 TEST_F(PileWallsTest, NinetyCubesStayInsideTheWallsForTwentySeconds) {
