@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/session/race_effects.h"
 #include "gameplay/session/race_grabber.h"
 #include "gameplay/session/race_panels.h"
 #include "gameplay/session/race_screen.h"
@@ -12,12 +13,14 @@ struct RaceLinks {
     static inline IRacePanels* panels = nullptr;
     static inline IRaceSounds* sounds = nullptr;
     static inline IRaceGrabber* grabber = nullptr;
+    static inline IRaceEffects* effects = nullptr;
 
     static void Clear() {
         screen = nullptr;
         panels = nullptr;
         sounds = nullptr;
         grabber = nullptr;
+        effects = nullptr;
     }
     static int PlaySound(std::string_view name) { return sounds ? sounds->PlaySound(name) : 0; }
     // Release, Clear and grabbing off: the usual way to stop grabbing.

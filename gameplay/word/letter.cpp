@@ -244,10 +244,17 @@ Engine::Routine Letter::NextWord() {
 
     if (WordCanvas* canvas = WordCanvas::ins()) {
         for (const Engine::Ref<LetterItem>& slot : canvas->spawnedLetterItems) {
-            if (slot) {
-                TweenScale(slot->Owner(), glm::vec3(0.0f), kPopSeconds);
+            if (!slot) {
+                continue;
             }
+            if (const Letter* inside = slot->letterInside.Get(); inside && RaceLinks::effects) {
+                RaceLinks::effects->LetterExplosion("yellow", inside->Owner().Position());
+            }
+            TweenScale(slot->Owner(), glm::vec3(0.0f), kPopSeconds);
         }
+    }
+    if (RaceLinks::effects) {
+        RaceLinks::effects->LineSweep();
     }
     RaceLinks::PlaySound("Bomb");
     co_await Engine::WaitForSeconds(kSweepSeconds);
@@ -291,10 +298,18 @@ Engine::Routine Letter::EndGame() {
 
     if ((level = LevelManager::ins())) {
         for (const Engine::Ref<Letter>& letter : level->spawnedAllLetters) {
-            if (letter) {
-                TweenScale(letter->Owner(), glm::vec3(0.0f), kPopSeconds);
+            if (!letter) {
+                continue;
             }
+            const std::string_view colour = ExplosionColourFor(letter->assignedMaterial);
+            if (!colour.empty() && RaceLinks::effects) {
+                RaceLinks::effects->LetterExplosion(colour, letter->Owner().Position());
+            }
+            TweenScale(letter->Owner(), glm::vec3(0.0f), kPopSeconds);
         }
+    }
+    if (RaceLinks::effects) {
+        RaceLinks::effects->LineSweep();
     }
     RaceLinks::PlaySound("Bomb");
     co_await Engine::WaitForSeconds(kSweepSeconds);

@@ -101,6 +101,13 @@ struct RecordingSounds : IRaceSounds {
     float musicVolume = 1.0f;
 };
 
+struct RecordingEffects : IRaceEffects {
+    void LetterExplosion(std::string_view colour, const glm::vec3&) override { bursts.emplace_back(colour); }
+    void LineSweep() override { ++sweeps; }
+    std::vector<std::string> bursts;
+    int sweeps = 0;
+};
+
 // The finger: which cube is held and whether grabbing is on.
 struct TestGrabber : IRaceGrabber {
     Letter* SelectedLetter() const override { return selected.Get(); }
@@ -143,6 +150,7 @@ protected:
         RaceLinks::panels = &panels;
         RaceLinks::sounds = &sounds;
         RaceLinks::grabber = &grabber;
+        RaceLinks::effects = &effects;
 
         Engine::Object& tables = Engine::Object::Create("Tables");
         levels = &tables.AddComponent<LevelData>();
@@ -208,6 +216,7 @@ protected:
     RecordingPanels panels;
     RecordingSounds sounds;
     TestGrabber grabber;
+    RecordingEffects effects;
     struct Cloud : ICloudSaveSink {
         void SaveGameManuel(const std::string& json) override { manual.push_back(json); }
         void SaveGameAuto(const std::string& json) override { automatic.push_back(json); }

@@ -150,6 +150,8 @@ TEST_F(WordAssemblyTest, CompletingAWordSwitchesToTheNextAndIgnoresDropsMeanwhil
     EXPECT_TRUE(canvas->whichWordTextVisible);
     EXPECT_EQ(canvas->whichWordText, "Word 2");
     EXPECT_TRUE(level->nextingWord);
+    EXPECT_EQ(effects.bursts, std::vector<std::string>(4, "yellow"));
+    EXPECT_EQ(effects.sweeps, 1);
     Run(1.8);
     EXPECT_FALSE(level->nextingWord);
     EXPECT_FALSE(canvas->whichWordTextVisible);
@@ -179,6 +181,9 @@ TEST_F(WordAssemblyTest, TheLastLetterOfTheLastWordWinsAfterTheClosingEffects) {
     Run(0.1);
     EXPECT_TRUE(game->gameEnding);
     EXPECT_FALSE(level->endingGame);
+    // every cube bursts in its colour; the placed ones carry the neutral look and do not
+    EXPECT_TRUE(effects.bursts.empty());
+    EXPECT_EQ(effects.sweeps, 1);
     Run(1.1);
     ASSERT_EQ(panels.ends.size(), 1u);
     EXPECT_EQ(panels.ends[0].endGameType, EndGameType::PlayerWins);
@@ -260,4 +265,18 @@ TEST_F(WordAssemblyTest, TheWinWaitsForEveryStarStillFlying) {
     ASSERT_EQ(panels.ends.size(), 1u);
     EXPECT_EQ(panels.ends[0].star, 5);
     EXPECT_EQ(Player::ins().Star, 5);
+}
+
+TEST(ExplosionColourTest, TheLooksNameChoosesTheBurst) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"letter yellow", "yellow"},
+        {"blue", "blue"},
+        {"cube green 2", "green"},
+        {"red", "red"},
+        {"default", ""},
+        {"yellow-blue", "yellow"},
+    };
+    for (const auto& [look, colour] : cases) {
+        EXPECT_EQ(ExplosionColourFor(look), colour) << look;
+    }
 }
