@@ -109,13 +109,21 @@ TEST_F(LevelLoadTest, RaceStartsByLevelId) {
         std::size_t cubes;
         bool bonus;
         bool tutorial;
+        int swapTokens;
+        bool grabbing;  // switched on by the race itself, not left to a tutorial prompt
     };
     // level 1 CAT: no extras, no bonus, the hand tutorial; level 2 DOG: 15 extras, bonus, tutorial;
-    // level 3 SUN without swap tokens: no tutorial; level 4 TREE HOUSE: 9 + 15
-    const Case cases[] = {
-        {1, 3, false, true}, {2, 18, true, true}, {3, 18, true, false}, {4, 24, true, false}};
+    // level 3 SUN: the swap tutorial only with a swap token, grabbing on either way; level 4 TREE
+    // HOUSE: 9 + 15
+    const Case cases[] = {{1, 3, false, true, 0, false},
+                          {2, 18, true, true, 0, false},
+                          {3, 18, true, false, 0, true},
+                          {3, 18, true, true, 1, true},
+                          {4, 24, true, false, 1, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.levelNumber);
+        SCOPED_TRACE(std::to_string(c.levelNumber) + " with " + std::to_string(c.swapTokens) +
+                     " swap tokens");
+        Player::ins().Tokens.swapToken = c.swapTokens;
         std::vector<int> tutorials;
         level->tutorialStarter = [&tutorials](int id) { tutorials.push_back(id); };
         grabber.active = false;
@@ -131,8 +139,7 @@ TEST_F(LevelLoadTest, RaceStartsByLevelId) {
         EXPECT_TRUE(bot->botRoutine.IsRunning());
         EXPECT_EQ(score->startBonusRoutine.IsRunning(), c.bonus);
         EXPECT_EQ(tutorials.size(), c.tutorial ? 1u : 0u);
-        // the tutorial prompt switches grabbing on itself
-        EXPECT_EQ(grabber.active, !c.tutorial);
+        EXPECT_EQ(grabber.active, c.grabbing);
         EXPECT_EQ(canvas->spawnedLetterItems.size(), level->GetCurrentWord().size());
         EXPECT_TRUE(canvas->IsShown());
         EXPECT_EQ(sounds.Named("Combo0208").size(), sounds.Named("GameStart").size());
