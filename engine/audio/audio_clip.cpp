@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 
+#include "engine/assets/unused_assets.h"
 #include "engine/audio/audio_device.h"
 
 namespace Engine {
@@ -51,6 +52,17 @@ float ChunkSeconds(const Mix_Chunk* chunk) {
     return static_cast<float>(chunk->alen) / static_cast<float>(frameBytes) / static_cast<float>(frequency);
 }
 
+// Drops the addresses whose clips nobody holds any more.
+std::size_t SweepReleasedClips() {
+    std::lock_guard lock(gMutex);
+    return std::erase_if(gClips, [](const auto& entry) { return entry.second.expired(); });
+}
+
+void RegisterSweepOnce() {
+    static const bool registered = (UnusedAssets::RegisterCache(SweepReleasedClips), true);
+    (void)registered;
+}
+
 }  // namespace
 
 AudioClip::AudioClip(std::string address_, Mix_Chunk* chunk_, float seconds_)
@@ -79,6 +91,7 @@ bool AudioClips::IsLoaded(const std::string& address) {
 }
 
 AudioClips::Result AudioClips::Load(const std::string& address) {
+    RegisterSweepOnce();
     const std::filesystem::path root = Root();
     std::lock_guard lock(gMutex);
     if (auto found = gClips.find(address); found != gClips.end()) {

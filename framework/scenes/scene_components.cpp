@@ -8,6 +8,7 @@
 #include "framework/scenes/load_scene_start.h"
 #include "framework/scenes/loading_effect.h"
 #include "framework/scenes/loading_screen.h"
+#include "framework/scenes/memory_cleaner.h"
 #include "framework/scenes/self_destroy.h"
 
 namespace Utilities {
@@ -19,6 +20,7 @@ void RegisterSceneComponents() {
     Engine::ComponentRegistry::Register<DontDestroy>("DontDestroy");
     Engine::ComponentRegistry::Register<SelfDestroy>("SelfDestroy");
     Engine::ComponentRegistry::Register<LoadingEffect>("LoadingEffect");
+    Engine::ComponentRegistry::Register<MemoryCleaner>("MemoryCleaner");
     Engine::ComponentRegistry::Register<Fader>("Fader");
     Engine::ComponentRegistry::Register<SettingsManager>("SettingsManager");
 }

@@ -11,7 +11,9 @@
 #include "framework/scenes/bl_loading_utils.h"
 #include "framework/scenes/dont_destroy.h"
 #include "framework/scenes/fader.h"
+#include "engine/assets/unused_assets.h"
 #include "framework/scenes/loading_screen.h"
+#include "framework/scenes/memory_cleaner.h"
 #include "framework/scenes/scene_components.h"
 #include "framework/scenes/scene_loader.h"
 #include "framework/scenes/self_destroy.h"
@@ -216,6 +218,19 @@ TEST_F(ScenesTest, SmallSceneComponents) {
     Engine::SceneManager::LoadScene("Other");
     Frames(1);
     EXPECT_NE(Engine::SceneManager::FindObject("kept"), nullptr);
+}
+
+TEST_F(ScenesTest, MemoryCleanerSweepsTheAssetCachesOnceWhenItStarts) {
+    static int sweeps = 0;
+    sweeps = 0;
+    Engine::UnusedAssets::RegisterCache([] {
+        ++sweeps;
+        return std::size_t{0};
+    });
+    Engine::Object::Create("cleaner").AddComponent<Utilities::MemoryCleaner>();
+    EXPECT_EQ(sweeps, 0) << "not before it starts";
+    Frames(3);
+    EXPECT_EQ(sweeps, 1);
 }
 
 TEST_F(ScenesTest, ShippedLoadingSceneShowsTheProgressOnItsSliderAndText) {
