@@ -1,0 +1,44 @@
+#include "gameplay/screens/end_game_rules.h"
+
+#include <algorithm>
+
+EndGameRules::Badges EndGameRules::BadgeLevels(EndGameType endGameType, int level) {
+    switch (endGameType) {
+        case EndGameType::PlayerWins:
+            return {level, level - 1};
+        case EndGameType::BotWins:
+            return {level, level + 1};
+        case EndGameType::TimeIsUp:
+        default:
+            return {level, level};
+    }
+}
+
+EndGameRules::Buttons EndGameRules::RevealedButtons(EndGameType endGameType, bool restarted,
+                                                    RestartType restartType) {
+    if (endGameType == EndGameType::PlayerWins) {
+        return {true, false, true};
+    }
+    return {true, true, restarted && restartType == RestartType::Win};
+}
+
+GameParameters EndGameRules::ReplayParameters(EndGameType endGameType, int level) {
+    GameParameters parameters;
+    parameters.restarted = true;
+    if (endGameType == EndGameType::PlayerWins) {
+        parameters.restartType = RestartType::Win;
+        parameters.levelIndex = level - 2;
+    } else {
+        parameters.restartType = RestartType::Lose;
+        parameters.levelIndex = level - 1;
+    }
+    // A replay of a won first level (only possible with a hand-edited profile) still names a row.
+    parameters.levelIndex = std::max(parameters.levelIndex, 0);
+    return parameters;
+}
+
+GameParameters EndGameRules::NextLevelParameters(int level) {
+    GameParameters parameters;
+    parameters.levelIndex = std::max(level - 1, 0);
+    return parameters;
+}

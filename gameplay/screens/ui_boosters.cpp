@@ -1,0 +1,233 @@
+#include "gameplay/screens/ui_boosters.h"
+
+#include "engine/localization/localization.h"
+#include "engine/localization/text_case.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "framework/core/settings_manager.h"
+#include "framework/scenes/scene_loader.h"
+#include "framework/tasks/coroutiner.h"
+#include "framework/ui/ui_manager.h"
+#include "gameplay/level/level_manager.h"
+#include "gameplay/screens/screen_parts.h"
+#include "gameplay/screens/ui_start_game.h"
+#include "progress/profile/player.h"
+
+namespace {
+
+constexpr const char* kPanel = "UIBoosters";
+
+}  // namespace
+
+void UIBoosters::Awake() {
+    UIElement::Awake();
+    Engine::Object& root = Owner();
+    hintSkillButton = ScreenParts::Find<SkillButton>(root, kPanel, "hintSkillButton");
+    swapSkillButton = ScreenParts::Find<SkillButton>(root, kPanel, "swapSkillButton");
+    radarSkillButton = ScreenParts::Find<SkillButton>(root, kPanel, "radarSkillButton");
+    playButton = ScreenParts::Find<Engine::UI::Button>(root, kPanel, "playButton");
+    currentLevelText = ScreenParts::Find<Engine::UI::Text>(root, kPanel, "currentLevelText");
+}
+
+void UIBoosters::OnEnable() {
+    UIElement::OnEnable();
+    if (bound) {
+        return;
+    }
+    bound = true;
+    if (playButton) {
+        playButton->onClick.AddListener([this] { PlayButtonClick(); });
+    }
+    auto bind = [](const Engine::Ref<SkillButton>& skill, std::function<void()> action) {
+        if (skill && skill->button) {
+            skill->button->onClick.AddListener(std::move(action));
+        }
+    };
+    bind(hintSkillButton, [this] { SelectHint(); });
+    bind(swapSkillButton, [this] { SelectSwap(); });
+    bind(radarSkillButton, [this] { SelectRadar(); });
+}
+
+void UIBoosters::Prepare(float delay, std::optional<GameParameters> parameters, bool setGameParameters) {
+    if (setGameParameters) {
+        gameParameters = parameters;
+    }
+    Utilities::Coroutiner::Start(PrepareRoutine(Engine::Ref<UIBoosters>(this), delay, parameters));
+}
+
+Engine::Routine UIBoosters::PrepareRoutine(Engine::Ref<UIBoosters> panel, float delay,
+                                           std::optional<GameParameters> parameters) {
+    if (delay > 0.0f) {
+        co_await Engine::WaitForSeconds(delay);
+    }
+    if (!panel) {
+        co_return;
+    }
+    panel->level = parameters ? parameters->levelIndex + 1 : Player::GetLevel();
+    if (panel->currentLevelText) {
+        panel->currentLevelText->SetText(
+            Engine::TextCase::ToUpperInvariant(Engine::Localization::Main().Get("Level")) + " " +
+            std::to_string(panel->level));
+    }
+    const PlayerTokens& tokens = Player::ins().Tokens;
+    panel->hintToken = tokens.hintToken;
+    panel->swapToken = tokens.swapToken;
+    panel->radarToken = tokens.radarToken;
+    panel->hintSelected = panel->swapSelected = panel->radarSelected = false;
+    for (SkillButton* button :
+         {panel->hintSkillButton.Get(), panel->swapSkillButton.Get(), panel->radarSkillButton.Get()}) {
+        if (button) {
+            button->SetBgActive(false);
+        }
+    }
+    panel->UpdateHintSkillUI();
+    panel->UpdateSwapSkillUI();
+    panel->UpdateRadarSkillUI();
+    if (panel->level == kFreeSwapLevel) {
+        panel->SelectSwap();
+    }
+}
+
+void UIBoosters::Toggle(bool& selected, int& count, SkillButton* button) {
+    if (selected) {
+        count += 1;
+        selected = false;
+        if (button) {
+            button->SetBgActive(false);
+        }
+        return;
+    }
+    if (count <= 0) {
+        return;
+    }
+    count -= 1;
+    selected = true;
+    if (button) {
+        button->SetBgActive(true);
+    }
+}
+
+void UIBoosters::SelectHint() {
+    Toggle(hintSelected, hintToken, hintSkillButton.Get());
+    UpdateHintSkillUI();
+}
+
+void UIBoosters::SelectSwap() {
+    // The swap given on reaching level 3 stays armed there.
+    if (!(swapSelected && level == kFreeSwapLevel)) {
+        Toggle(swapSelected, swapToken, swapSkillButton.Get());
+    }
+    UpdateSwapSkillUI();
+}
+
+void UIBoosters::SelectRadar() {
+    Toggle(radarSelected, radarToken, radarSkillButton.Get());
+    UpdateRadarSkillUI();
+}
+
+void UIBoosters::UpdateHintSkillUI() {
+    SkillButton* button = hintSkillButton.Get();
+    if (!button) {
+        return;
+    }
+    if (Player::ins().hasInfiniteClue) {
+        button->SetShown(true);
+        button->SetInfo(false, hintToken);
+        button->SetInfinite(true);
+        return;
+    }
+    if (hintToken <= 0) {
+        button->SetInfo(true, hintToken);
+    } else {
+        button->SetShown(true);
+        button->SetInfo(hintToken > 0, hintToken);
+    }
+    button->SetInfinite(false);
+}
+
+void UIBoosters::UpdateSwapSkillUI() {
+    SkillButton* button = swapSkillButton.Get();
+    if (!button) {
+        return;
+    }
+    if (Player::ins().hasInfSkip) {
+        button->SetShown(true);
+        button->SetInfo(false, swapToken);
+        button->SetInfinite(true);
+        return;
+    }
+    if (swapToken <= 0) {
+        button->SetInfo(true, swapToken);
+    } else {
+        button->SetShown(true);
+        button->SetInfo(true, swapToken);
+    }
+}
+
+void UIBoosters::UpdateRadarSkillUI() {
+    SkillButton* button = radarSkillButton.Get();
+    if (!button) {
+        return;
+    }
+    if (radarToken <= 0) {
+        button->SetInfo(true, radarToken);
+    } else {
+        button->SetShown(true);
+        button->SetInfo(true, radarToken);
+    }
+}
+
+void UIBoosters::PlayButtonClick() {
+    if (playing) {
+        return;
+    }
+    if (SettingsManager* settings = SettingsManager::ins()) {
+        settings->hintToken = hintSelected ? 1 : 0;
+        settings->swapToken = swapSelected ? 1 : 0;
+        settings->radarToken = radarSelected ? 1 : 0;
+    } else {
+        Engine::Logger::Error("UIBoosters: no settings manager to hand the armed boosters to");
+    }
+    playing = true;
+    StartCoroutine(PlayRoutine(Engine::Ref<UIBoosters>(this)));
+}
+
+Engine::Routine UIBoosters::PlayRoutine(Engine::Ref<UIBoosters> panel) {
+    if (panel->playButton) {
+        panel->playButton->SetInteractable(false);
+    }
+    co_await Engine::WaitForSeconds(kPlayWaitSeconds);
+    if (!panel) {
+        co_return;
+    }
+    if (panel->playButton) {
+        panel->playButton->SetInteractable(true);
+    }
+    panel->playing = false;
+    const std::optional<GameParameters> parameters = panel->gameParameters;
+    if (!parameters) {
+        const SettingsManager* settings = SettingsManager::ins();
+        Utilities::SceneLoader::Load(settings ? settings->gameSettings.sceneGame : GameSettings().sceneGame);
+        co_return;
+    }
+    if (LevelManager* level = LevelManager::ins()) {
+        ScreenParts::SetActive(level->blackout.Get(), false);
+    }
+    auto* manager = Utilities::UI::UIManager::ins();
+    if (!manager) {
+        Engine::Logger::Error("UIBoosters: no UI manager to open \"UIStartGame\"");
+        co_return;
+    }
+    const GameParameters next = *parameters;
+    manager->ShowPanel("UIStartGame", 0, nullptr, 0.0f, false, [panel, next](Engine::Object* shown) {
+        if (!shown) {
+            return;
+        }
+        if (panel) {
+            panel->uiStartGame = shown;
+        }
+        if (auto* start = shown->GetComponent<UIStartGame>()) {
+            start->Prepare(next);
+        }
+    });
+}

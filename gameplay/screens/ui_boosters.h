@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "framework/ui/ui_base.h"
+#include "gameplay/screens/skill_button.h"
+#include "gameplay/session/game_parameters.h"
+
+namespace Engine::UI {
+class Button;
+class Text;
+}  // namespace Engine::UI
+
+// Booster selection "UIBoosters": the player arms up to one clue, swap and radar for the coming game,
+// then plays. Opened in the game (replay, next level) it shows the matchmaking screen; from the menu
+// it loads the game scene.
+class UIBoosters : public Utilities::UI::UIElement {
+public:
+    static constexpr const char* kPanelName = "UIBoosters";
+    static constexpr int kFreeSwapLevel = 3;
+    static constexpr float kPlayWaitSeconds = 0.5f;
+
+    // Keeps the parameters when `setGameParameters`, then draws the panel after `delay` seconds.
+    void Prepare(float delay, std::optional<GameParameters> parameters, bool setGameParameters);
+    void SelectHint();
+    void SelectSwap();
+    void SelectRadar();
+    void UpdateHintSkillUI();
+    void UpdateSwapSkillUI();
+    void UpdateRadarSkillUI();
+    // Hands the armed set to the settings manager and starts the game.
+    void PlayButtonClick();
+
+    void Awake() override;
+    void OnEnable() override;
+
+    Engine::Ref<SkillButton> hintSkillButton, swapSkillButton, radarSkillButton;
+    Engine::Ref<Engine::UI::Button> playButton;
+    Engine::Ref<Engine::UI::Text> currentLevelText;
+    int hintToken = 0;
+    int swapToken = 0;
+    int radarToken = 0;
+    std::optional<GameParameters> gameParameters;
+    int level = 1;
+    Engine::Ref<Engine::Object> uiStartGame;
+    bool hintSelected = false;
+    bool swapSelected = false;
+    bool radarSelected = false;
+
+private:
+    static Engine::Routine PrepareRoutine(Engine::Ref<UIBoosters> panel, float delay,
+                                          std::optional<GameParameters> parameters);
+    static Engine::Routine PlayRoutine(Engine::Ref<UIBoosters> panel);
+    // Arms when there is a token to take, disarms giving it back.
+    static void Toggle(bool& selected, int& count, SkillButton* button);
+    bool bound = false;
+    bool playing = false;
+};

@@ -1,0 +1,26 @@
+#include "gameplay/screens/ui_exit_game.h"
+
+#include "engine/ui/button.h"
+#include "framework/core/settings_manager.h"
+#include "framework/scenes/scene_loader.h"
+#include "gameplay/screens/screen_parts.h"
+
+void UIExitGame::Awake() {
+    UIElement::Awake();
+    if (auto* yes = ScreenParts::Find<Engine::UI::Button>(Owner(), "UIExitGame", "ExitButton")) {
+        yes->onClick.AddListener([this] { ExitGame(); });
+    }
+    if (auto* no = ScreenParts::Find<Engine::UI::Button>(Owner(), "UIExitGame", "StayButton")) {
+        no->onClick.AddListener([this] { Hide(); });
+    }
+}
+
+void UIExitGame::ExitGame() {
+    // A second tap while the fade runs would queue the same load again.
+    if (exiting) {
+        return;
+    }
+    exiting = true;
+    const SettingsManager* settings = SettingsManager::ins();
+    Utilities::SceneLoader::Load(settings ? settings->gameSettings.sceneMenu : GameSettings().sceneMenu);
+}

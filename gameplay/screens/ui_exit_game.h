@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/ui/ui_base.h"
+
+// The exit confirmation "UIExitGame": leaving goes back to the menu and keeps nothing of the game
+// (no streak, stars, coins, level or score change); staying closes the panel.
+class UIExitGame : public Utilities::UI::UIElement {
+public:
+    static constexpr const char* kPanelName = "UIExitGame";
+
+    // Loads the menu scene through the scene loader.
+    void ExitGame();
+
+    void Awake() override;
+
+    bool exiting = false;
+};
