@@ -273,6 +273,10 @@ int main(int argc, char** argv) {
 
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
+    // Headless runs need no speakers; the dummy output keeps clip timing without touching ALSA.
+    if (options.headless) {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
     // Scene objects (cubes, camera) draw through the renderer the loop drives.
     Engine::RenderContext::Attach(drawing ? &renderer : nullptr);
     if (const Engine::AudioDevice::Status audio = Engine::AudioDevice::Open(); !audio.ok) {
