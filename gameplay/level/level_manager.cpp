@@ -101,7 +101,9 @@ void LevelManager::OnEnable() {
 }
 
 void LevelManager::LoadLevel(int levelIndex) {
-    // Analytics ("PlayerInfo", "CurrentLevel" = levelIndex + 1) joins here once the service exists.
+    if (RaceLinks::analytics) {
+        RaceLinks::analytics->LogEvent("PlayerInfo", "CurrentLevel", levelIndex + 1);
+    }
     StartCoroutine(LoadLevelRoutine(levelIndex));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/session/race_analytics.h"
 #include "gameplay/session/race_effects.h"
 #include "gameplay/session/race_grabber.h"
 #include "gameplay/session/race_panels.h"
@@ -14,6 +15,7 @@ struct RaceLinks {
     static inline IRaceSounds* sounds = nullptr;
     static inline IRaceGrabber* grabber = nullptr;
     static inline IRaceEffects* effects = nullptr;
+    static inline IRaceAnalytics* analytics = nullptr;
 
     static void Clear() {
         screen = nullptr;
@@ -21,6 +23,7 @@ struct RaceLinks {
         sounds = nullptr;
         grabber = nullptr;
         effects = nullptr;
+        analytics = nullptr;
     }
     static int PlaySound(std::string_view name) { return sounds ? sounds->PlaySound(name) : 0; }
     // Release, Clear and grabbing off: the usual way to stop grabbing.

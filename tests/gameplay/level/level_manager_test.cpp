@@ -74,6 +74,7 @@ TEST_F(LevelLoadTest, MaxStarAndScoreCountEveryLetterOfAllWords) {
 TEST_F(LevelLoadTest, PreviewCaptionsFollowTheWordCount) {
     const std::vector<std::string> one = LoadAndWatchCaptions(1, 5.0);
     EXPECT_EQ(one, std::vector<std::string>{"Your word"});
+    EXPECT_EQ(analytics.events, std::vector<std::string>{"PlayerInfo CurrentLevel=1"});
     level->EndLevel();
     const std::vector<std::string> three = LoadAndWatchCaptions(5, 13.0);
     EXPECT_EQ(three, (std::vector<std::string>{"Word 1", "Word 2", "Word 3"}));

@@ -108,6 +108,13 @@ struct RecordingEffects : IRaceEffects {
     int sweeps = 0;
 };
 
+struct RecordingAnalytics : IRaceAnalytics {
+    void LogEvent(std::string_view event, std::string_view parameter, int value) override {
+        events.push_back(std::string(event) + " " + std::string(parameter) + "=" + std::to_string(value));
+    }
+    std::vector<std::string> events;
+};
+
 // The finger: which cube is held and whether grabbing is on.
 struct TestGrabber : IRaceGrabber {
     Letter* SelectedLetter() const override { return selected.Get(); }
@@ -151,6 +158,7 @@ protected:
         RaceLinks::sounds = &sounds;
         RaceLinks::grabber = &grabber;
         RaceLinks::effects = &effects;
+        RaceLinks::analytics = &analytics;
 
         Engine::Object& tables = Engine::Object::Create("Tables");
         levels = &tables.AddComponent<LevelData>();
@@ -217,6 +225,7 @@ protected:
     RecordingSounds sounds;
     TestGrabber grabber;
     RecordingEffects effects;
+    RecordingAnalytics analytics;
     struct Cloud : ICloudSaveSink {
         void SaveGameManuel(const std::string& json) override { manual.push_back(json); }
         void SaveGameAuto(const std::string& json) override { automatic.push_back(json); }
