@@ -12,6 +12,8 @@ public:
     virtual void LetterExplosion(std::string_view colour, const glm::vec3& position) = 0;
     // The horizontal sweep across the word bar.
     virtual void LineSweep() = 0;
+    // One star flying from a word-bar slot to the player's star bar (a quarter second).
+    virtual void StarFlight(const glm::vec3& from) = 0;
 };
 
 // The burst colour for a cube's look: the first of yellow, blue, green, red its name contains, or

@@ -215,7 +215,7 @@ bool Letter::Check(const std::string& currentWord) {
     return true;
 }
 
-Engine::Routine Letter::StarScoreVFXRoutine(int stars, int /*slotIndex*/) {
+Engine::Routine Letter::StarScoreVFXRoutine(int stars, int /*slotIndex: the cube sits in it*/) {
     starScoreVFXActive = true;
     co_await Engine::WaitForSeconds(kStarSeconds);
     if (Player::ins().Settings.VibrationStatus) {
@@ -224,6 +224,9 @@ Engine::Routine Letter::StarScoreVFXRoutine(int stars, int /*slotIndex*/) {
     for (int i = 0; i < stars; ++i) {
         if (PlayerManager* player = PlayerManager::ins()) {
             ++player->gameStar;
+        }
+        if (RaceLinks::effects) {
+            RaceLinks::effects->StarFlight(Owner().Position());
         }
         co_await Engine::WaitForSeconds(kStarSeconds);
         RaceLinks::PlaySound(StarSound(i + 1));

@@ -104,8 +104,10 @@ struct RecordingSounds : IRaceSounds {
 struct RecordingEffects : IRaceEffects {
     void LetterExplosion(std::string_view colour, const glm::vec3&) override { bursts.emplace_back(colour); }
     void LineSweep() override { ++sweeps; }
+    void StarFlight(const glm::vec3&) override { ++starFlights; }
     std::vector<std::string> bursts;
     int sweeps = 0;
+    int starFlights = 0;
 };
 
 struct RecordingAnalytics : IRaceAnalytics {

@@ -103,6 +103,7 @@ TEST_F(WordAssemblyTest, ScoreTakesTheBonusAndStarsComeOneAQuarterSecond) {
     ASSERT_EQ(stars.size(), 1u);
     EXPECT_NEAR(stars[0].time - placed, 0.5, 0.05);
     EXPECT_EQ(sounds.Named("Star02").size(), 1u);
+    EXPECT_EQ(effects.starFlights, 2);
     EXPECT_EQ(sounds.Named("BoosterAward").size(), 1u);
 }
 
