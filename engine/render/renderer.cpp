@@ -305,6 +305,8 @@ void Renderer::CreateDefaultMaterials() {
     CreateMaterial({"blue", {0.33f, 0.6f, 0.98f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, 0.35f});
     CreateMaterial({"green", {0.38f, 0.82f, 0.45f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, 0.35f});
     CreateMaterial({"red", {0.98f, 0.4f, 0.42f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, 0.35f});
+    // The lilac floor of the pile, nearly matt.
+    CreateMaterial({"floor", {0.851f, 0.827f, 0.949f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, 0.05f});
 }
 
 MaterialId Renderer::CreateMaterial(const Material& material) {

@@ -9,6 +9,7 @@
 #include "engine/core/logger.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
+#include "framework/audio/audio_components.h"
 #include "gameplay/pile/colliders.h"
 #include "gameplay/pile/grabber.h"
 #include "gameplay/pile/pile_camera.h"
@@ -104,5 +105,7 @@ bool BuildPlayground(int cubes) {
 
 void RegisterPlaygroundScene() {
     RegisterPileComponents();
+    // The scene carries a sound manager for the cube sounds.
+    Utilities::Audio::RegisterAudioComponents();
     Engine::SceneManager::RegisterScene(kPlaygroundScene, [](Engine::Scene&) { BuildPlayground(); });
 }

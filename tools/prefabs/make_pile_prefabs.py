@@ -50,7 +50,7 @@ GAME = {
         "name": "Floor",
         "transform": {"position": [0, -0.5, 0], "scale": [40, 1, 40]},
         "components": [
-            {"type": "MeshRenderer", "fields": {"mesh": "Box", "material": "default", "castsShadow": False}},
+            {"type": "MeshRenderer", "fields": {"mesh": "Box", "material": "floor", "castsShadow": False}},
             {"type": "BoxCollider", "fields": {"size": [1, 1, 1], "friction": 0.6}},
         ],
     },
