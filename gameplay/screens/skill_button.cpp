@@ -24,6 +24,14 @@ void SkillButton::Deserialize(const nlohmann::json& fields) {
 }
 
 void SkillButton::Awake() {
+    BindParts();
+}
+
+void SkillButton::BindParts() {
+    if (partsBound) {
+        return;
+    }
+    partsBound = true;
     Engine::Object& self = Owner();
     button = self.GetComponent<Engine::UI::Button>();
     infoGO = ScreenParts::FindNamed(self, "Info");
@@ -38,6 +46,7 @@ void SkillButton::Awake() {
 }
 
 void SkillButton::SetBgActive(bool value) {
+    BindParts();
     bgActive = value;
     if (auto* image = Owner().GetComponent<Engine::UI::Image>()) {
         const std::string& sprite = value ? activeSprite : passiveSprite;
@@ -53,6 +62,7 @@ void SkillButton::SetShown(bool shown) {
 }
 
 void SkillButton::SetInfo(bool shown, int count) {
+    BindParts();
     if (Engine::UI::Text* text = infoText.Get()) {
         text->SetText(std::to_string(count));
     }

@@ -43,4 +43,7 @@ public:
 
     void Deserialize(const nlohmann::json& fields) override;
     void Awake() override;
+    // Finds the badges, once: the screens can draw a button before it first becomes active.
+    void BindParts();
+    bool partsBound = false;
 };

@@ -21,6 +21,15 @@ constexpr const char* kPanel = "UIBoosters";
 
 void UIBoosters::Awake() {
     UIElement::Awake();
+    BindParts();
+}
+
+// Panels are prepared as soon as they load, which can be before their first activation.
+void UIBoosters::BindParts() {
+    if (partsBound) {
+        return;
+    }
+    partsBound = true;
     Engine::Object& root = Owner();
     hintSkillButton = ScreenParts::Find<SkillButton>(root, kPanel, "hintSkillButton");
     swapSkillButton = ScreenParts::Find<SkillButton>(root, kPanel, "swapSkillButton");
@@ -49,6 +58,7 @@ void UIBoosters::OnEnable() {
 }
 
 void UIBoosters::Prepare(float delay, std::optional<GameParameters> parameters, bool setGameParameters) {
+    BindParts();
     if (setGameParameters) {
         gameParameters = parameters;
     }

@@ -34,6 +34,9 @@ public:
     void PlayButtonClick();
 
     void Awake() override;
+    // Finds the parts and connects the buttons, once.
+    void BindParts();
+    bool partsBound = false;
     void OnEnable() override;
 
     Engine::Ref<SkillButton> hintSkillButton, swapSkillButton, radarSkillButton;

@@ -46,6 +46,15 @@ void ShowButton(const Engine::Ref<Engine::UI::Button>& button, bool shown) {
 
 void UIEndGame::Awake() {
     UIElement::Awake();
+    BindParts();
+}
+
+// Panels are prepared as soon as they load, which can be before their first activation.
+void UIEndGame::BindParts() {
+    if (partsBound) {
+        return;
+    }
+    partsBound = true;
     Engine::Object& root = Owner();
     scoreText = TextPart(root, "scoreText");
     starText = TextPart(root, "starText");
@@ -77,6 +86,7 @@ void UIEndGame::Awake() {
 }
 
 void UIEndGame::Prepare(const GameStats& stats) {
+    BindParts();
     Utilities::Coroutiner::Start(PrepareRoutine(Engine::Ref<UIEndGame>(this), stats));
 }
 

@@ -31,6 +31,9 @@ public:
     void NextLevelButtonClick();
 
     void Awake() override;
+    // Finds the parts and connects the buttons, once.
+    void BindParts();
+    bool partsBound = false;
 
     // parts
     Engine::Ref<Engine::UI::Text> scoreText, starText, coinText;

@@ -7,7 +7,16 @@
 
 void UIExitGame::Awake() {
     UIElement::Awake();
-    if (auto* yes = ScreenParts::Find<Engine::UI::Button>(Owner(), "UIExitGame", "ExitButton")) {
+    BindParts();
+}
+
+// Panels are prepared as soon as they load, which can be before their first activation.
+void UIExitGame::BindParts() {
+    if (partsBound) {
+        return;
+    }
+    partsBound = true;
+    if (auto* yes = ScreenParts::Find<Engine::UI::Button>(Owner(), "UIExitGame", "LeaveButton")) {
         yes->onClick.AddListener([this] { ExitGame(); });
     }
     if (auto* no = ScreenParts::Find<Engine::UI::Button>(Owner(), "UIExitGame", "StayButton")) {

@@ -12,6 +12,9 @@ public:
     void ExitGame();
 
     void Awake() override;
+    // Finds the parts and connects the buttons, once.
+    void BindParts();
+    bool partsBound = false;
 
     bool exiting = false;
 };

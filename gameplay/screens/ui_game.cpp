@@ -50,6 +50,15 @@ std::string UIGame::StarBarText(int stars, int maxStar) {
 
 void UIGame::Awake() {
     UIElement::Awake();
+    BindParts();
+}
+
+// Panels are prepared as soon as they load, which can be before their first activation.
+void UIGame::BindParts() {
+    if (partsBound) {
+        return;
+    }
+    partsBound = true;
     Engine::Object& root = Owner();
     playerProfilePic = PartObject(root, "playerProfilePic");
     playerCountryImage = PartObject(root, "playerCountryImage");
@@ -91,6 +100,7 @@ void UIGame::OnDestroy() {
 }
 
 void UIGame::Prepare() {
+    BindParts();
     playerScoreAnimator =
         playerScoreText ? playerScoreText->Owner().GetComponent<Engine::UI::Animator>() : nullptr;
     botScoreAnimator = botScoreText ? botScoreText->Owner().GetComponent<Engine::UI::Animator>() : nullptr;

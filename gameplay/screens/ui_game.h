@@ -58,6 +58,9 @@ public:
     static inline std::function<void(TokenType)> boosterAction;
 
     void Awake() override;
+    // Finds the parts and connects the buttons, once.
+    void BindParts();
+    bool partsBound = false;
     void OnDestroy() override;
 
     // parts, found by name when the panel is created

@@ -39,6 +39,15 @@ const GameSettings& Settings() {
 
 void UIStartGame::Awake() {
     UIElement::Awake();
+    BindParts();
+}
+
+// Panels are prepared as soon as they load, which can be before their first activation.
+void UIStartGame::BindParts() {
+    if (partsBound) {
+        return;
+    }
+    partsBound = true;
     Engine::Object& root = Owner();
     playerProfilePic = ObjectPart(root, "playerProfilePic");
     playerCountryImage = ObjectPart(root, "playerCountryImage");
@@ -57,6 +66,7 @@ void UIStartGame::Awake() {
 }
 
 void UIStartGame::Prepare(const GameParameters& gameParameters) {
+    BindParts();
     ScreenParts::SetActive(botSearch.Get(), true);
     ScreenParts::SetActive(botFound.Get(), false);
 

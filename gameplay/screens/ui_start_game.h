@@ -33,6 +33,9 @@ public:
     static Engine::Routine StartGameRoutine(Engine::Ref<UIStartGame> screen, int levelIndex);
 
     void Awake() override;
+    // Finds the parts and connects the buttons, once.
+    void BindParts();
+    bool partsBound = false;
 
     // The avatar pictures to choose from; empty while the game ships none, and then the bot keeps
     // a badge with its initial.

@@ -1,0 +1,65 @@
+#include "gameplay/screens/end_game_rules.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(EndGameRulesTest, WinnerBadgeIsOneLevelAboveTheLoser) {
+    struct Case {
+        EndGameType type;
+        int player, bot;
+    };
+    // The profile level is 7 (already advanced after the win).
+    for (const Case c : {Case{EndGameType::PlayerWins, 7, 6}, Case{EndGameType::BotWins, 7, 8},
+                         Case{EndGameType::TimeIsUp, 7, 7}}) {
+        const auto badges = EndGameRules::BadgeLevels(c.type, 7);
+        EXPECT_EQ(badges.player, c.player) << static_cast<int>(c.type);
+        EXPECT_EQ(badges.bot, c.bot) << static_cast<int>(c.type);
+    }
+}
+
+TEST(EndGameRulesTest, ButtonsAfterEachEnd) {
+    struct Case {
+        EndGameType type;
+        bool restarted;
+        RestartType restartType;
+        bool replay, next;
+    };
+    for (const Case c : {
+             Case{EndGameType::PlayerWins, false, RestartType::None, false, true},
+             Case{EndGameType::BotWins, false, RestartType::None, true, false},
+             Case{EndGameType::TimeIsUp, false, RestartType::None, true, false},
+             // a replay of a won level offers the next level after a loss as well
+             Case{EndGameType::BotWins, true, RestartType::Win, true, true},
+             Case{EndGameType::TimeIsUp, true, RestartType::Win, true, true},
+             Case{EndGameType::BotWins, true, RestartType::Lose, true, false},
+         }) {
+        const auto buttons = EndGameRules::RevealedButtons(c.type, c.restarted, c.restartType);
+        EXPECT_TRUE(buttons.home);
+        EXPECT_EQ(buttons.replay, c.replay)
+            << static_cast<int>(c.type) << " " << static_cast<int>(c.restartType);
+        EXPECT_EQ(buttons.next, c.next) << static_cast<int>(c.type) << " " << static_cast<int>(c.restartType);
+    }
+}
+
+TEST(EndGameRulesTest, ReplayAndNextLevelParameters) {
+    // After a win the profile level L has advanced: the level just won is index L - 2.
+    const GameParameters afterWin = EndGameRules::ReplayParameters(EndGameType::PlayerWins, 5);
+    EXPECT_EQ(afterWin.levelIndex, 3);
+    EXPECT_TRUE(afterWin.restarted);
+    EXPECT_EQ(afterWin.restartType, RestartType::Win);
+    for (const EndGameType loss : {EndGameType::BotWins, EndGameType::TimeIsUp}) {
+        const GameParameters replay = EndGameRules::ReplayParameters(loss, 5);
+        EXPECT_EQ(replay.levelIndex, 4);
+        EXPECT_TRUE(replay.restarted);
+        EXPECT_EQ(replay.restartType, RestartType::Lose);
+    }
+    const GameParameters next = EndGameRules::NextLevelParameters(5);
+    EXPECT_EQ(next.levelIndex, 4);
+    EXPECT_FALSE(next.restarted);
+    EXPECT_EQ(next.restartType, RestartType::None);
+    // A won level 1 never names a row before the first.
+    EXPECT_EQ(EndGameRules::ReplayParameters(EndGameType::PlayerWins, 1).levelIndex, 0);
+}
+
+}  // namespace

@@ -1,0 +1,316 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/scene_manager.h"
+#include "engine/ui/animator.h"
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+#include "framework/core/settings_manager.h"
+#include "framework/scenes/scene_loader.h"
+#include "gameplay/screens/score_upload.h"
+#include "gameplay/screens/screens_fixture.h"
+#include "gameplay/screens/skill_button.h"
+#include "gameplay/screens/ui_boosters.h"
+#include "gameplay/screens/ui_end_game.h"
+#include "gameplay/screens/ui_game.h"
+#include "gameplay/screens/ui_start_game.h"
+
+namespace {
+
+class ScreensFlowTest : public ScreensFixture {
+protected:
+    void SetUp() override {
+        ScreensFixture::SetUp();
+        Utilities::SceneLoader::targetScene.clear();
+        // The loading scene only counts how often a scene change was asked for.
+        Engine::SceneManager::RegisterScene("Loading", [this](Engine::Scene&) { ++sceneLoads; });
+    }
+    void TearDown() override {
+        ScoreUpload::uploader = {};
+        ScreensFixture::TearDown();
+    }
+
+    // Shows the end screen for these stats and runs until its buttons are revealed, sampling the
+    // score text each frame.
+    UIEndGame* RunEndScreen(const GameStats& stats) {
+        adapter.ShowEndGame(stats);
+        UIEndGame* end = nullptr;
+        for (int i = 0; i < 1000 && !(end && end->prepared); ++i) {
+            Frame();
+            end = Screen<UIEndGame>("UIEndGame");
+            if (end) {
+                const std::string shown = TextOf(end->Owner(), "scoreText");
+                if (scoreShown.empty() || scoreShown.back() != shown) {
+                    scoreShown.push_back(shown);
+                }
+            }
+        }
+        return end && end->prepared ? end : nullptr;
+    }
+    std::vector<std::string> Played() const {
+        std::vector<std::string> names;
+        for (const auto& p : sounds.played) {
+            names.push_back(p.name);
+        }
+        return names;
+    }
+
+    int sceneLoads = 0;
+    std::vector<std::string> scoreShown;
+};
+
+TEST_F(ScreensFlowTest, MatchmakingFindsTheBotThenLoadsTheLevel) {
+    Player::ins().StreakWinCount = 0;
+    Player::ins().Score = 0;
+    adapter.ShowStartGame({0, true, RestartType::Lose});
+    Wait(1.0);
+    UIStartGame* start = Screen<UIStartGame>("UIStartGame");
+    ASSERT_NE(start, nullptr);
+    Engine::Object& panel = start->Owner();
+    EXPECT_TRUE(level->restarted);
+    EXPECT_EQ(level->restartType, RestartType::Lose);
+    EXPECT_TRUE(Shown(panel, "botSearch"));
+    EXPECT_FALSE(Shown(panel, "botFound"));
+    EXPECT_FALSE(level->bot.user_name.empty());
+    EXPECT_EQ(TextOf(panel, "botNameText"), level->bot.user_name);
+    // A new player meets a new bot: both lines say so.
+    EXPECT_EQ(TextOf(panel, "playerStreakCountText"), "New player");
+    EXPECT_EQ(TextOf(panel, "botStreakCountText"), "New player");
+    EXPECT_EQ(TextOf(panel, "playerStreakTitleText"), "Newbie");
+    EXPECT_TRUE(sounds.Named("LevelUnlock01").empty());
+
+    Wait(1.1);  // two seconds after Prepare
+    EXPECT_FALSE(Shown(panel, "botSearch"));
+    EXPECT_TRUE(Shown(panel, "botFound"));
+    EXPECT_EQ(sounds.Named("LevelUnlock01").size(), 1u);
+    EXPECT_EQ(level->currentLevel.Id, "");
+
+    Wait(3.6);  // found for 3 s, hidden, then half a second before the level loads
+    EXPECT_EQ(Panel("UIStartGame"), nullptr);
+    EXPECT_EQ(level->currentLevel.Id, levels->levelList.at(0).Id);
+}
+
+TEST_F(ScreensFlowTest, MatchmakingShowsAStreakAfterALoss) {
+    // The session flow leaves a streak of 1 after a loss from 5.
+    Player::ins().StreakWinCount = 1;
+    Player::ins().Score = 400;
+    adapter.ShowStartGame({2, false, RestartType::None});
+    Wait(1.0);
+    UIStartGame* start = Screen<UIStartGame>("UIStartGame");
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(TextOf(start->Owner(), "playerStreakCountText"), "1 wins in a row");
+    EXPECT_EQ(TextOf(start->Owner(), "playerScoreText"), "400");
+    // u × 1 + 400 + o with u in [20, 30] and o in [-200, 200).
+    const int botScore = std::stoi(TextOf(start->Owner(), "botScoreText"));
+    EXPECT_GE(botScore, 220);
+    EXPECT_LE(botScore, 430);
+}
+
+TEST_F(ScreensFlowTest, RaceScreenShowsScoresStarsClockAndBoosters) {
+    UseLevel(1);
+    SettingsManager::ins()->hintToken = 1;
+    SettingsManager::ins()->swapToken = 0;
+    Player::ins().Tokens.hindsightToken = 0;
+    Player::ins().Tokens.newWordToken = 2;
+    adapter.ShowGame();
+    Wait(1.0);
+    UIGame* game = Screen<UIGame>("UIGame");
+    ASSERT_NE(game, nullptr);
+    Engine::Object& panel = game->Owner();
+    EXPECT_EQ(RaceLinks::screen, static_cast<IRaceScreen*>(game));
+    EXPECT_EQ(TextOf(panel, "whichLevelText"), "LEVEL " + std::to_string(Player::GetLevel()));
+
+    // per-game counts for clue and swap, the profile's for hindsight and new word
+    EXPECT_TRUE(game->hintSkillButton->bgActive);
+    EXPECT_TRUE(Shown(panel, "hintSkillButton"));
+    EXPECT_EQ(game->hintSkillButton->infoText->PlainText(), "1");
+    EXPECT_FALSE(game->swapSkillButton->bgActive);
+    EXPECT_TRUE(game->swapSkillButton->infoGO->ActiveSelf());
+    EXPECT_FALSE(Shown(panel, "hindsightSkillButton"));
+    EXPECT_TRUE(Shown(panel, "newWordSkillButton"));
+    EXPECT_EQ(game->newWordSkillButton->infoText->PlainText(), "2");
+
+    // the race writes through its screen link
+    RaceLinks::screen->UpdatePlayerScoreUI(35);
+    RaceLinks::screen->UpdateBotScoreUI(20);
+    RaceLinks::screen->SetPlayerStarSlider(12, 12);
+    RaceLinks::screen->SetBotStarSlider(0, 12);
+    RaceLinks::screen->SetGameTimerText("42");
+    EXPECT_EQ(TextOf(panel, "playerScoreText"), "35");
+    EXPECT_EQ(TextOf(panel, "botScoreText"), "20");
+    EXPECT_EQ(TextOf(panel, "playerStarText"), "Full");
+    EXPECT_TRUE(Shown(panel, "playerStarSliderFill"));
+    EXPECT_EQ(TextOf(panel, "botStarText"), "0/12");
+    EXPECT_FALSE(Shown(panel, "botStarSliderFill"));
+    EXPECT_EQ(TextOf(panel, "gameTimerText"), "42");
+    EXPECT_EQ(game->playerScoreAnimator->CurrentState(), "Blink");
+    Wait(1.1);
+    EXPECT_FLOAT_EQ(game->playerStarSlider->Value(), 1.0f);
+    EXPECT_FLOAT_EQ(game->botStarSlider->Value(), 0.0f);
+
+    // the clue hides the whole screen
+    RaceLinks::screen->SetVisible(false);
+    EXPECT_EQ(Panel("UIGame"), nullptr);
+    RaceLinks::screen->SetVisible(true);
+    EXPECT_NE(Panel("UIGame"), nullptr);
+}
+
+TEST_F(ScreensFlowTest, LeavingTheRaceChangesNothingInTheProfile) {
+    UseLevel(1);
+    Player::ins().StreakWinCount = 3;
+    ASSERT_TRUE(Player::Save(false, false).ok);
+    const std::string saved = Engine::StoredSettings::Default().GetString(Player::kSaveKey, "");
+    // What the profile holds, apart from its save stamp.
+    auto profile = [] {
+        nlohmann::json json = nlohmann::json::parse(Player::GetString());
+        json.erase("LastUpdate");
+        return json;
+    };
+    const nlohmann::json before = profile();
+    adapter.ShowGame();
+    Wait(1.0);
+    ASSERT_TRUE(Tap("ExitButton"));
+    Wait(1.0);
+    ASSERT_NE(Panel("UIExitGame"), nullptr);
+    // "Stay" closes the question and keeps the race.
+    ASSERT_TRUE(Tap("StayButton"));
+    Wait(1.0);
+    EXPECT_EQ(Panel("UIExitGame"), nullptr);
+    EXPECT_NE(Panel("UIGame"), nullptr);
+    EXPECT_EQ(sceneLoads, 0);
+
+    ASSERT_TRUE(Tap("ExitButton"));
+    Wait(1.0);
+    ASSERT_TRUE(Tap("LeaveButton"));
+    Tap("LeaveButton");  // a second tap during the change asks nothing more
+    Wait(0.5);
+    EXPECT_EQ(Utilities::SceneLoader::targetScene, "Menu");
+    EXPECT_EQ(sceneLoads, 1);
+    EXPECT_EQ(profile(), before);
+    EXPECT_EQ(Engine::StoredSettings::Default().GetString(Player::kSaveKey, ""), saved);
+}
+
+TEST_F(ScreensFlowTest, WinCountsUpThenNextLevelOpensBoostersAndMatchmaking) {
+    bot->PrepareBot();
+    Player::ins().SetLevel(4);  // advanced by the win
+    Player::ins().Settings.MusicValue = 0.3f;
+    int uploads = 0;
+    ScoreUpload::uploader = [&](int score, int, int) { uploads += score == 3 ? 1 : 100; };
+
+    UIEndGame* end = RunEndScreen({EndGameType::PlayerWins, 12.0f, 2, 3, 0});
+    ASSERT_NE(end, nullptr);
+    Engine::Object& panel = end->Owner();
+    EXPECT_EQ(Played(), (std::vector<std::string>{"LevelCompleted06", "ColorBomb", "NewRecord02"}));
+    // counted one by one; 0 coins written at once
+    EXPECT_EQ(scoreShown, (std::vector<std::string>{"0", "1", "2", "3"}));
+    EXPECT_EQ(TextOf(panel, "starText"), "2");
+    EXPECT_EQ(TextOf(panel, "coinText"), "0");
+    EXPECT_EQ(TextOf(panel, "playerLevel"), "4");
+    EXPECT_EQ(TextOf(panel, "botLevel"), "3");
+    EXPECT_EQ(TextOf(panel, "botNameText"), level->bot.user_name);
+    EXPECT_TRUE(Shown(panel, "playerWin"));
+    EXPECT_TRUE(Shown(panel, "botLost"));
+    EXPECT_FALSE(Shown(panel, "playerLost"));
+    EXPECT_FALSE(Shown(panel, "botWin"));
+    EXPECT_TRUE(Shown(panel, "winVFX"));
+    EXPECT_TRUE(Shown(panel, "homeButton"));
+    EXPECT_TRUE(Shown(panel, "nextLevelButton"));
+    EXPECT_FALSE(Shown(panel, "restartLevelButton"));
+    EXPECT_FLOAT_EQ(sounds.musicVolume, 0.3f);
+    EXPECT_EQ(uploads, 1);
+    EXPECT_FLOAT_EQ(ScreenParts::FindNamed(panel, "scoreText")->localScale.x, 1.0f);
+
+    ASSERT_TRUE(Tap("nextLevelButton"));
+    Wait(1.0);
+    UIBoosters* boosters = Screen<UIBoosters>("UIBoosters");
+    ASSERT_NE(boosters, nullptr);
+    EXPECT_EQ(end->nextParameters.levelIndex, 3);
+    EXPECT_FALSE(end->nextParameters.restarted);
+    EXPECT_EQ(TextOf(boosters->Owner(), "currentLevelText"), "LEVEL 4");
+    level->restarted = true;  // left from an earlier replay
+    ASSERT_TRUE(Tap("playButton"));
+    Wait(1.5);
+    ASSERT_NE(Panel("UIStartGame"), nullptr);
+    EXPECT_FALSE(level->restarted);
+    EXPECT_EQ(level->restartType, RestartType::None);
+}
+
+TEST_F(ScreensFlowTest, LossAfterReplayingAWinOffersReplayAndNext) {
+    bot->PrepareBot();
+    Player::ins().SetLevel(4);
+    level->restarted = true;
+    level->restartType = RestartType::Win;
+    UIEndGame* end = RunEndScreen({EndGameType::BotWins, 0.0f, 0, 0, 0});
+    ASSERT_NE(end, nullptr);
+    Engine::Object& panel = end->Owner();
+    EXPECT_EQ(Played(), (std::vector<std::string>{"ColorBomb", "LevelLose04"}));
+    EXPECT_EQ(scoreShown, (std::vector<std::string>{"0"}));
+    EXPECT_EQ(TextOf(panel, "playerLevel"), "4");
+    EXPECT_EQ(TextOf(panel, "botLevel"), "5");
+    EXPECT_TRUE(Shown(panel, "playerLost"));
+    EXPECT_TRUE(Shown(panel, "botWin"));
+    EXPECT_FALSE(Shown(panel, "winVFX"));
+    EXPECT_TRUE(Shown(panel, "homeButton"));
+    EXPECT_TRUE(Shown(panel, "restartLevelButton"));
+    EXPECT_TRUE(Shown(panel, "nextLevelButton"));
+
+    ASSERT_TRUE(Tap("restartLevelButton"));
+    Wait(1.0);
+    ASSERT_NE(Screen<UIBoosters>("UIBoosters"), nullptr);
+    EXPECT_EQ(end->nextParameters.levelIndex, 3);
+    ASSERT_TRUE(Tap("playButton"));
+    Wait(1.5);
+    ASSERT_NE(Panel("UIStartGame"), nullptr);
+    EXPECT_TRUE(level->restarted);
+    EXPECT_EQ(level->restartType, RestartType::Lose);
+}
+
+TEST_F(ScreensFlowTest, HomeButtonLoadsTheMenuOnceAfterItsWait) {
+    bot->PrepareBot();
+    UIEndGame* end = RunEndScreen({EndGameType::TimeIsUp, 0.0f, 0, 5, 0});
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(Played(), (std::vector<std::string>{"LevelLose04"}));
+    ASSERT_TRUE(Tap("homeButton"));
+    EXPECT_FALSE(end->homeButton->IsInteractable());
+    Tap("homeButton");
+    EXPECT_EQ(sceneLoads, 0);
+    Wait(0.45);
+    EXPECT_EQ(sceneLoads, 0) << "not before the half-second wait";
+    Wait(1.0);  // the wait, then the fade to the loading scene
+    EXPECT_EQ(sceneLoads, 1);
+    EXPECT_EQ(Utilities::SceneLoader::targetScene, "Menu");
+}
+
+TEST_F(ScreensFlowTest, BoosterSelectionArmsOneOfEach) {
+    Player::ins().Tokens.hintToken = 2;
+    Player::ins().Tokens.radarToken = 1;
+    Player::ins().Tokens.swapToken = 1;  // given on reaching level 3
+    adapter.ShowEndGame({EndGameType::BotWins, 0.0f, 0, 0, 0});
+    ui->ShowPanel("UIBoosters", 0, nullptr, 0.0f, true, [](Engine::Object* panel) {
+        panel->GetComponent<UIBoosters>()->Prepare(0.0f, GameParameters{2, false, RestartType::None}, true);
+    });
+    Wait(1.0);
+    UIBoosters* boosters = Screen<UIBoosters>("UIBoosters");
+    ASSERT_NE(boosters, nullptr);
+    // level 3 arms the free swap, which stays armed
+    EXPECT_TRUE(boosters->swapSelected);
+    boosters->SelectSwap();
+    EXPECT_TRUE(boosters->swapSelected);
+    ASSERT_TRUE(Tap("hintSkillButton"));
+    EXPECT_EQ(boosters->hintToken, 1);
+    EXPECT_EQ(boosters->hintSkillButton->infoText->PlainText(), "1");
+    ASSERT_TRUE(Tap("hintSkillButton"));
+    EXPECT_EQ(boosters->hintToken, 2);
+    EXPECT_FALSE(boosters->hintSelected);
+    ASSERT_TRUE(Tap("radarSkillButton"));
+    ASSERT_TRUE(Tap("playButton"));
+    const SettingsManager* settings = SettingsManager::ins();
+    EXPECT_EQ(settings->hintToken, 0);
+    EXPECT_EQ(settings->swapToken, 1);
+    EXPECT_EQ(settings->radarToken, 1);
+    // the profile keeps its tokens: the race spends them
+    EXPECT_EQ(Player::ins().Tokens.hintToken, 2);
+    EXPECT_EQ(Player::ins().Tokens.radarToken, 1);
+}
+
+}  // namespace
