@@ -8,11 +8,22 @@
 
 void Autoplayer::BeforeFrame(const std::string& activeScene, double dt) {
     if (activeScene != scene) {
+        if (scene == kGameScene) {
+            race.hand.Cancel();  // never carry a held pointer into another scene
+        }
         scene = activeScene;
         onScene = 0.0;
         step = 0;
     }
     onScene += dt;
+    if (scene == kGameScene) {
+        race.BeforeFrame(static_cast<float>(dt));
+        return;
+    }
+    PressPlay();
+}
+
+void Autoplayer::PressPlay() {
     const MenuScreen* menu = Engine::SceneManager::FindObjectOfType<MenuScreen>();
     const Engine::Object* button = menu ? menu->PlayButton() : nullptr;
     const auto rect = button ? Engine::UI::UISystem::ScreenRect(*button) : std::nullopt;

@@ -2,17 +2,26 @@
 
 #include <string>
 
+#include "gameplay/autoplay/race_autoplayer.h"
+
 // Plays the app by itself through the real input path: on the menu it presses and releases the play
-// button after a delay, as a finger would. The race has no autoplay yet.
+// button after a delay, as a finger would; in the game scene the race autoplayer's hand carries the
+// cubes the word needs to the detector.
 class Autoplayer {
 public:
-    explicit Autoplayer(double delaySeconds) : delay(delaySeconds) {}
+    static constexpr const char* kGameScene = "Game";
 
-    // Called once per frame before the frame runs, with the active scene and the frame's game time.
+    explicit Autoplayer(double delaySeconds) : delay(delaySeconds), race(static_cast<float>(delaySeconds)) {}
+
+    // Called once per frame after the input's BeginFrame and before the frame runs, with the active
+    // scene and the frame's game time.
     void BeforeFrame(const std::string& activeScene, double dt);
 
 private:
+    void PressPlay();
+
     double delay;
+    RaceAutoplayer race;
     std::string scene;
     double onScene = 0.0;
     int step = 0;  // 0 waiting, 1 pressed, 2 released

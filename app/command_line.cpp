@@ -36,9 +36,12 @@ std::string UsageText() {
            "  --stats                print frame statistics once a second\n"
            "  --screenshot FILE      save a PNG of the screen (after --screenshot-after seconds)\n"
            "  --screenshot-after S   when to take the screenshot (default 1)\n"
-           "  --level N              open the game scene at level N (default: the profile's level)\n"
-           "  --autoplay             press the menu's play button by itself\n"
+           "  --level N              move the profile to level N and open the game scene there\n"
+           "  --autoplay             play by itself: press the menu's play button, then spell the\n"
+           "                         race's words by dragging cubes (headless: print the result\n"
+           "                         of the race as one JSON line and exit)\n"
            "  --autoplay-delay S     the autoplayer's reaction time in seconds (default 0.6)\n"
+           "  --seed N               seed the game's random source (same seed, same game)\n"
            "  --scene NAME           open the scene NAME after start-up instead of the menu\n"
            "                         (Playground: a pile of letter cubes to pick and drop)\n";
 }
@@ -121,6 +124,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!seconds(o.autoplayDelay)) {
                 return result;
             }
+        } else if (arg == "--seed") {
+            if (!value(text)) {
+                return result;
+            }
+            std::uint64_t seed = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+            if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+                result.error = "option --seed needs a whole number of 0 or more, got '" + text + "'";
+                return result;
+            }
+            o.seed = seed;
         } else if (arg == "--scene") {
             if (!value(text)) {
                 return result;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,6 +24,8 @@ struct AppOptions {
     bool autoplay = false;
     // the reaction time of the autoplayer, seconds
     double autoplayDelay = 0.6;
+    // seeds the game's random source (cube places, bots, made-up numbers); none = the built-in seed
+    std::optional<std::uint64_t> seed;
     // open this scene straight after start-up instead of the menu (e.g. "Playground"); empty = menu
     std::string scene;
 };

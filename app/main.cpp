@@ -15,19 +15,21 @@
 
 #include "app/autoplayer.h"
 #include "app/command_line.h"
-#include "app/game_screen.h"
 #include "app/menu_screen.h"
+#include "app/race_result.h"
+#include "app/race_scene.h"
 #include "engine/assets/component_registry.h"
-#include "engine/audio/audio_device.h"
 #include "engine/assets/scene_data.h"
+#include "engine/audio/audio_device.h"
 #include "engine/core/application.h"
 #include "engine/core/logger.h"
+#include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "engine/physics/physics_components.h"
 #include "engine/localization/localization.h"
+#include "engine/physics/physics_components.h"
 #include "engine/platform/credential_store.h"
 #include "engine/platform/http_client.h"
 #include "engine/platform/stored_settings.h"
@@ -46,6 +48,8 @@
 #include "framework/ui/animation_play.h"
 #include "framework/ui/ui_framework_components.h"
 #include "gameplay/pile/playground_scene.h"
+#include "gameplay/screens/screens_components.h"
+#include "gameplay/session/race_components.h"
 #include "progress/profile/player.h"
 
 #ifndef WR_VERSION
@@ -85,7 +89,9 @@ void RegisterScenes() {
     Utilities::Audio::RegisterAudioComponents();
     RegisterPlaygroundScene();
     Engine::ComponentRegistry::Register<MenuScreen>("MenuScreen");
-    Engine::ComponentRegistry::Register<GameScreen>("GameScreen");
+    RegisterRaceComponents();
+    RegisterScreenComponents();
+    Engine::ComponentRegistry::Register<RaceScene>("RaceScene");
     for (const char* scene : {"Start", "Loading", "Menu", "Game"}) {
         Engine::SceneData::Register(scene);
     }
@@ -127,6 +133,8 @@ struct Loop {
     std::chrono::steady_clock::time_point previousFrame = std::chrono::steady_clock::now();
     bool reachedMenu = false;
     bool sceneRequested = false;
+    // a headless race has printed its result line
+    bool raceReported = false;
     int exitCode = 0;
 
     explicit Loop(const AppOptions& o) : options(o), autoplayer(o.autoplayDelay) {
@@ -151,10 +159,17 @@ struct Loop {
         if (stopRequested && !Engine::Application::IsQuitting()) {
             Engine::Application::Quit();
         }
-        if (!options.scene.empty() && !sceneRequested && Engine::SceneManager::ActiveSceneName() == "Menu") {
-            // --scene: go on from the menu as a button would, through the loading screen.
-            sceneRequested = true;
-            Utilities::SceneLoader::Load(options.scene);
+        if (!sceneRequested && Engine::SceneManager::ActiveSceneName() == "Menu") {
+            // --scene, or --level without autoplay (which presses play itself): go on from the menu as
+            // a button would, through the loading screen.
+            if (!options.scene.empty()) {
+                sceneRequested = true;
+                Utilities::SceneLoader::Load(options.scene);
+            } else if (options.level > 0 && !options.autoplay) {
+                sceneRequested = true;
+                const SettingsManager* manager = SettingsManager::ins();
+                Utilities::SceneLoader::Load(manager ? manager->gameSettings.sceneGame : "Game");
+            }
         }
         if (options.autoplay) {
             autoplayer.BeforeFrame(Engine::SceneManager::ActiveSceneName(), dt);
@@ -176,6 +191,9 @@ struct Loop {
             !Utilities::Fader::OverlayColour().a) {
             reachedMenu = true;
             return false;
+        }
+        if (raceReported) {
+            return false;  // a headless race ends the run once its line is out
         }
         if (options.seconds > 0.0 && gameSeconds + 1e-9 >= options.seconds) {
             return false;
@@ -231,7 +249,14 @@ int main(int argc, char** argv) {
     }
     Engine::Localization::Main().Start();
     Player::ins();  // loads the profile (or starts a fresh one) before any scene reads it
-    GameScreen::levelOverride = options.level;
+    if (options.level > 0) {
+        // --level moves the profile to that level: the race reads the profile's level throughout
+        // (the bot's difficulty, the rewards, the next level), so the jump is made there.
+        Player::ins().SetLevel(options.level);
+    }
+    if (options.seed) {
+        Engine::Random::Default().Seed(*options.seed);
+    }
 
     RegisterScenes();
     if (options.traceScenes) {
@@ -285,12 +310,21 @@ int main(int argc, char** argv) {
 
     Loop loop(options);
     loop.renderer = drawing ? &renderer : nullptr;
+    if (options.headless) {
+        // One line per race on stdout, for scripts and tests; nobody is there to tap the end screen.
+        RaceScene::onRaceEnd = [&loop](const RaceResult& result) {
+            std::cout << RaceResultLine(result) << std::endl;
+            loop.raceReported = true;
+        };
+    }
     Engine::SceneManager::LoadScene("Start");
 
     if (options.headless) {
         // Bounded runs (--seconds, --demo) go as fast as the machine allows; an open-ended one keeps to
         // real time instead of spinning a core.
-        const bool paced = options.seconds <= 0.0 && !options.demo;
+        // A race (--level or --autoplay) ends the run by itself, so it also goes at full speed.
+        const bool endsByItself = options.demo || options.level > 0 || options.autoplay;
+        const bool paced = options.seconds <= 0.0 && !endsByItself;
         auto next = std::chrono::steady_clock::now();
         while (loop.Frame(kFixedStep, drawing)) {
             if (paced) {
@@ -327,6 +361,7 @@ int main(int argc, char** argv) {
         exitCode = 1;
     }
     Engine::Application::Quit();
+    RaceScene::onRaceEnd = nullptr;
     Engine::Runtime::Reset();
     Engine::HttpClient::Main().Shutdown();
     Engine::RenderContext::Attach(nullptr);
