@@ -152,8 +152,15 @@ Engine::Routine UIEndGame::PrepareRoutine(Engine::Ref<UIEndGame> screen, GameSta
     ShowObject(screen->winVFX, won);
     RaceLinks::PlaySound(won ? "NewRecord02" : "LevelLose04");
 
+    // The panel can be released while it counts (a scene change): stop with it.
     co_await CountUp(screen->scoreText, stats.score);
+    if (!screen) {
+        co_return;
+    }
     co_await CountUp(screen->starText, stats.star);
+    if (!screen) {
+        co_return;
+    }
     co_await CountUp(screen->coinText, stats.coins);
 
     co_await Engine::WaitForSeconds(0.5f);
