@@ -154,6 +154,16 @@ TEST(RaceEndToEnd, AnIdlePlayerLosesLevelTwelveToTheBot) {
     EXPECT_EQ(ReadProfile(data.Path()).level, 12) << "a lost race keeps the profile's level";
 }
 
+TEST(RaceEndToEnd, TheSameSeedPlaysTheSameRace) {
+    TestTempFolder first, second;
+    GameProcess a(first.Path(), "--level 9 --autoplay --seed 99");
+    GameProcess b(second.Path(), "--level 9 --autoplay --seed 99");
+    const nlohmann::json lineA = OneRace(a, 9);
+    const nlohmann::json lineB = OneRace(b, 9);
+    ASSERT_TRUE(lineA.is_object());
+    EXPECT_EQ(lineA, lineB);
+}
+
 TEST(RaceEndToEnd, EveryRaceOfTheFirstTenLevelsEnds) {
     // The ten races run side by side; each has its own data folder.
     std::vector<std::unique_ptr<TestTempFolder>> folders;
