@@ -12,7 +12,6 @@
 #include "gameplay/data/level_data.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/level/race_tables.h"
-#include "gameplay/pile/letter_prefabs.h"
 #include "gameplay/session/game_manager.h"
 #include "gameplay/session/race_links.h"
 #include "progress/profile/player.h"
@@ -27,21 +26,6 @@ void RaceScene::Awake() {
     RaceLinks::panels = this;
     RaceLinks::sounds = &sounds;
     RaceLinks::effects = &effects;
-}
-
-void RaceScene::Start() {
-    // The level manager's own default is the plain alphabet; the scene plays the drawn cubes.
-    if (LevelManager* level = LevelManager::ins()) {
-        std::vector<LetterTemplate> templates = LoadLetterPrefabs();
-        if (!templates.empty()) {
-            level->allLetters = std::move(templates);
-        } else {
-            Engine::Logger::Error(
-                "RaceScene: no letter cube template could be read; the plain alphabet is used");
-        }
-    } else {
-        Engine::Logger::Error("RaceScene: the scene has no LevelManager");
-    }
 }
 
 void RaceScene::LoadTables() {

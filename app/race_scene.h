@@ -9,16 +9,15 @@
 #include "gameplay/screens/race_panels_adapter.h"
 #include "gameplay/session/race_panels.h"
 
-// The game scene's glue: gives the race its tables (levels, letters, bots), the drawn cube
-// templates, and its links to the panels, sounds and effects of the scene, and tells the app when a
-// race has ended. One per game scene; the links are cleared when it goes.
+// The game scene's glue: gives the race its tables (levels, letters, bots) and its links to the panels,
+// sounds and effects of the scene, and tells the app when a race has ended. One per game scene; the links are
+// cleared when it goes.
 class RaceScene : public Engine::Component, public IRacePanels {
 public:
     // Called once for each race that reaches its end screen.
     static inline std::function<void(const RaceResult&)> onRaceEnd;
 
     void Awake() override;
-    void Start() override;
     void Update() override;
     void OnDestroy() override;
 

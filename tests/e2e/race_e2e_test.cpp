@@ -57,15 +57,15 @@ public:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     // The JSON lines printed on stdout.
-    std::vector<nlohmann::json> Results() const {
-        std::vector<nlohmann::json> lines;
+    std::vector<nlohmann::ordered_json> Results() const {
+        std::vector<nlohmann::ordered_json> lines;
         std::size_t start = 0;
         while (start < output.size()) {
             std::size_t end = output.find('\n', start);
             end = end == std::string::npos ? output.size() : end;
             const std::string line = output.substr(start, end - start);
             if (!line.empty() && line.front() == '{') {
-                lines.push_back(nlohmann::json::parse(line, nullptr, false));
+                lines.push_back(nlohmann::ordered_json::parse(line, nullptr, false));
             }
             start = end + 1;
         }
@@ -105,15 +105,21 @@ Profile ReadProfile(const std::filesystem::path& data) {
 }
 
 // Checks the one line a finished race prints and gives it back.
-nlohmann::json OneRace(GameProcess& game, int level) {
+nlohmann::ordered_json OneRace(GameProcess& game, int level) {
     const int exitCode = game.Wait();
-    const std::vector<nlohmann::json> results = game.Results();
+    const std::vector<nlohmann::ordered_json> results = game.Results();
     EXPECT_EQ(exitCode, 0) << game.Log();
     if (results.size() != 1) {
         ADD_FAILURE() << "level " << level << ": expected one result line\n" << game.Log();
         return {};
     }
-    const nlohmann::json& line = results.front();
+    const nlohmann::ordered_json& line = results.front();
+    std::vector<std::string> keys;
+    for (const auto& item : line.items()) {
+        keys.push_back(item.key());
+    }
+    EXPECT_THAT(keys, ::testing::ElementsAre("level", "end", "score", "stars", "botScore", "seconds"))
+        << line.dump();
     EXPECT_EQ(line.value("level", 0), level) << line.dump();
     for (const char* key : {"score", "stars", "botScore"}) {
         EXPECT_TRUE(line.contains(key) && line[key].is_number_integer() && line[key] >= 0) << line.dump();
@@ -129,7 +135,7 @@ TEST(RaceEndToEnd, AutoplayWinsLevelFiveAndTheProfileGetsItsStarsCoinsAndNextLev
 
     TestTempFolder data;
     GameProcess game(data.Path(), "--level 5 --autoplay --seed 5");
-    const nlohmann::json line = OneRace(game, 5);
+    const nlohmann::ordered_json line = OneRace(game, 5);
     ASSERT_FALSE(line.is_null());
     EXPECT_EQ(line.value("end", ""), "PlayerWins") << line.dump();
     EXPECT_GT(line.value("score", 0), 0);
@@ -145,7 +151,7 @@ TEST(RaceEndToEnd, AutoplayWinsLevelFiveAndTheProfileGetsItsStarsCoinsAndNextLev
 TEST(RaceEndToEnd, AnIdlePlayerLosesLevelTwelveToTheBot) {
     TestTempFolder data;
     GameProcess game(data.Path(), "--level 12 --seed 12");
-    const nlohmann::json line = OneRace(game, 12);
+    const nlohmann::ordered_json line = OneRace(game, 12);
     ASSERT_FALSE(line.is_null());
     EXPECT_EQ(line.value("end", ""), "BotWins") << line.dump();
     EXPECT_EQ(line.value("score", -1), 0);
@@ -158,8 +164,8 @@ TEST(RaceEndToEnd, TheSameSeedPlaysTheSameRace) {
     TestTempFolder first, second;
     GameProcess a(first.Path(), "--level 9 --autoplay --seed 99");
     GameProcess b(second.Path(), "--level 9 --autoplay --seed 99");
-    const nlohmann::json lineA = OneRace(a, 9);
-    const nlohmann::json lineB = OneRace(b, 9);
+    const nlohmann::ordered_json lineA = OneRace(a, 9);
+    const nlohmann::ordered_json lineB = OneRace(b, 9);
     ASSERT_TRUE(lineA.is_object());
     EXPECT_EQ(lineA, lineB);
 }
@@ -176,7 +182,7 @@ TEST(RaceEndToEnd, EveryRaceOfTheFirstTenLevelsEnds) {
     }
     const std::set<std::string> ends{"PlayerWins", "BotWins", "TimeIsUp"};
     for (int level = 1; level <= 10; ++level) {
-        const nlohmann::json line = OneRace(*games[static_cast<std::size_t>(level - 1)], level);
+        const nlohmann::ordered_json line = OneRace(*games[static_cast<std::size_t>(level - 1)], level);
         EXPECT_TRUE(line.is_object() && ends.count(line.value("end", "")))
             << "level " << level << ": " << line.dump();
     }
