@@ -1,6 +1,7 @@
 #include "gameplay/screens/screens_components.h"
 
 #include "engine/assets/component_registry.h"
+#include "gameplay/screens/race_screens_link.h"
 #include "gameplay/screens/skill_button.h"
 #include "gameplay/screens/ui_boosters.h"
 #include "gameplay/screens/ui_end_game.h"
@@ -26,4 +27,5 @@ void RegisterScreenComponents() {
     RegisterOnce<UIEndGame>("UIEndGame");
     RegisterOnce<UIExitGame>("UIExitGame");
     RegisterOnce<UIBoosters>("UIBoosters");
+    RegisterOnce<RaceScreensLink>("RaceScreensLink");
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/slider.h"
 #include "framework/core/settings_manager.h"
 #include "framework/scenes/scene_loader.h"
+#include "gameplay/screens/race_screens_link.h"
 #include "gameplay/screens/score_upload.h"
 #include "gameplay/screens/screens_fixture.h"
 #include "gameplay/screens/skill_button.h"
@@ -88,6 +89,27 @@ TEST_F(ScreensFlowTest, MatchmakingFindsTheBotThenLoadsTheLevel) {
     Wait(3.6);  // found for 3 s, hidden, then half a second before the level loads
     EXPECT_EQ(Panel("UIStartGame"), nullptr);
     EXPECT_EQ(level->currentLevel.Id, levels->levelList.at(0).Id);
+}
+
+// The session flow's first game, through the scene's link: matchmaking, the level, then the race
+// screen the race writes to.
+TEST_F(ScreensFlowTest, FirstGameGoesFromMatchmakingToTheRaceScreen) {
+    RaceLinks::panels = nullptr;
+    Engine::Object::Create("Screens").AddComponent<RaceScreensLink>();
+    game->Owner().SetActive(true);
+    Wait(1.0);
+    ASSERT_NE(Panel("UIStartGame"), nullptr);
+    UIGame* race = nullptr;
+    for (int i = 0; i < 2000 && !race; ++i) {
+        Frame();
+        race = Screen<UIGame>("UIGame");
+    }
+    ASSERT_NE(race, nullptr);
+    EXPECT_EQ(Panel("UIStartGame"), nullptr);
+    EXPECT_EQ(RaceLinks::screen, static_cast<IRaceScreen*>(race));
+    Wait(1.5);
+    EXPECT_FALSE(TextOf(race->Owner(), "gameTimerText").empty());
+    EXPECT_EQ(TextOf(race->Owner(), "playerStarText"), "0/" + std::to_string(level->maxStar));
 }
 
 TEST_F(ScreensFlowTest, MatchmakingShowsAStreakAfterALoss) {
