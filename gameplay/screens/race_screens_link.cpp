@@ -3,11 +3,19 @@
 #include "gameplay/session/race_links.h"
 
 void RaceScreensLink::Awake() {
-    RaceLinks::panels = &adapter;
+    if (!RaceLinks::panels) {
+        RaceLinks::panels = &panels;
+    }
+    if (!RaceLinks::sounds) {
+        RaceLinks::sounds = &sounds;
+    }
 }
 
 void RaceScreensLink::OnDestroy() {
-    if (RaceLinks::panels == &adapter) {
+    if (RaceLinks::panels == &panels) {
         RaceLinks::panels = nullptr;
+    }
+    if (RaceLinks::sounds == &sounds) {
+        RaceLinks::sounds = nullptr;
     }
 }

@@ -95,7 +95,10 @@ TEST_F(ScreensFlowTest, MatchmakingFindsTheBotThenLoadsTheLevel) {
 // screen the race writes to.
 TEST_F(ScreensFlowTest, FirstGameGoesFromMatchmakingToTheRaceScreen) {
     RaceLinks::panels = nullptr;
-    Engine::Object::Create("Screens").AddComponent<RaceScreensLink>();
+    Engine::Object& screens = Engine::Object::Create("Screens");
+    const RaceScreensLink& link = screens.AddComponent<RaceScreensLink>();
+    EXPECT_EQ(RaceLinks::panels, &link.panels);
+    EXPECT_EQ(RaceLinks::sounds, &sounds) << "the sounds already served stay";
     game->Owner().SetActive(true);
     Wait(1.0);
     ASSERT_NE(Panel("UIStartGame"), nullptr);
@@ -110,6 +113,10 @@ TEST_F(ScreensFlowTest, FirstGameGoesFromMatchmakingToTheRaceScreen) {
     Wait(1.5);
     EXPECT_FALSE(TextOf(race->Owner(), "gameTimerText").empty());
     EXPECT_EQ(TextOf(race->Owner(), "playerStarText"), "0/" + std::to_string(level->maxStar));
+    Engine::Destroy(&screens, 0.0f);
+    Frame();
+    EXPECT_EQ(RaceLinks::panels, nullptr);
+    EXPECT_EQ(RaceLinks::sounds, &sounds);
 }
 
 TEST_F(ScreensFlowTest, MatchmakingShowsAStreakAfterALoss) {
