@@ -28,6 +28,9 @@ void GameTimer::StartGameTimer() {
 }
 
 void GameTimer::StopGameTimer() {
+    // A win stops the clock twice (the last letter, then the session flow); only the stop of a running
+    // clock records the time left, or the second stop would report the whole duration.
+    const bool wasCounting = static_cast<bool>(gameTimerRoutine);
     if (gameTimerRoutine) {
         StopCoroutine(gameTimerRoutine);
         gameTimerRoutine = {};
@@ -38,7 +41,9 @@ void GameTimer::StopGameTimer() {
         }
         lastSecondsSFX = 0;
     }
-    remainingTimeAtEnd = gameDurationSeconds - passedTime;
+    if (wasCounting) {
+        remainingTimeAtEnd = gameDurationSeconds - passedTime;
+    }
     passedTime = 0.0f;
 }
 

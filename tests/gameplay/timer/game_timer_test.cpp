@@ -68,6 +68,8 @@ TEST_F(GameTimerTest, StopBeforeTheEndRecordsTheTimeLeft) {
     Run(12.2);
     timer->StopGameTimer();
     EXPECT_EQ(timer->remainingTimeAtEnd, 48.0f);
+    timer->StopGameTimer();  // a win stops the clock a second time
+    EXPECT_EQ(timer->remainingTimeAtEnd, 48.0f);
     Run(60.0);
     EXPECT_FALSE(game->gameEnding);
     EXPECT_EQ(screen.timerTexts.size(), 12u);
