@@ -42,7 +42,8 @@ void Write(Engine::UI::Text* text, const std::string& value) {
 }  // namespace
 
 std::string UIGame::StarBarText(int stars, int maxStar) {
-    if (stars < maxStar) {
+    // Before a level is loaded there is no maximum: the bar is not full then.
+    if (stars < maxStar || maxStar <= 0) {
         return std::to_string(stars) + "/" + std::to_string(maxStar);
     }
     return Engine::Localization::Main().Get("Full");

@@ -23,7 +23,7 @@ public:
     static constexpr const char* kPanelName = "UIGame";
     static constexpr float kStarBarSeconds = 1.0f;
 
-    // The line under a star bar: "s/m" below the maximum, the localised "Full" from it on.
+    // The line under a star bar: "s/m" below the maximum (or without one), the localised "Full" from it on.
     static std::string StarBarText(int stars, int maxStar);
 
     // Looks up the parts, connects the buttons and draws the start of the race.

@@ -90,6 +90,7 @@ TEST_F(MatchmakingNumbersTest, StarBarText) {
     EXPECT_EQ(UIGame::StarBarText(0, 12), "0/12");
     EXPECT_EQ(UIGame::StarBarText(11, 12), "11/12");
     EXPECT_EQ(UIGame::StarBarText(12, 12), "Full");
+    EXPECT_EQ(UIGame::StarBarText(0, 0), "0/0");
 }
 
 }  // namespace
