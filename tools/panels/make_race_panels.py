@@ -1,0 +1,204 @@
+#!/usr/bin/env python3
+"""Writes the race's panel templates (UIStartGame, UIGame, UIEndGame, UIExitGame, UIBoosters) into
+assets/Panels/ as JSON object trees of the engine's UI controls. The output is committed; edit this
+script and run it again rather than editing the JSON by hand.
+Run: python3 tools/panels/make_race_panels.py [output folder]
+"""
+
+import json
+import os
+import sys
+
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Panels")
+
+def rt(amin=(0.5,0.5), amax=None, pos=(0,0), size=(0,0), pivot=(0.5,0.5)):
+    amax = amax or amin
+    return {"type":"RectTransform","fields":{"anchorMin":list(amin),"anchorMax":list(amax),"pivot":list(pivot),
+            "anchoredPosition":list(pos),"sizeDelta":list(size)}}
+def stretch(margin=0):
+    return rt((0,0),(1,1),(0,0),(-2*margin,-2*margin))
+def img(color, radius=0, ray=False, shadow=None, **extra):
+    f={"color":color,"cornerRadius":radius,"raycastTarget":ray}
+    if shadow: f.update({"shadowColor":shadow,"shadowBlur":18,"shadowOffset":[0,8]})
+    f.update(extra)
+    return {"type":"Image","fields":f}
+def txt(text, size=32, color="#2E2A4FFF", bold=False, align="MiddleCenter", shadow=None):
+    f={"text":text,"fontSize":size,"fontStyle":"Bold" if bold else "Normal","alignment":align,"color":color,"raycastTarget":False}
+    if shadow: f.update({"shadowColor":shadow,"shadowOffset":[0,3]})
+    return {"type":"Text","fields":f}
+def node(name, comps, children=None, active=None):
+    n={"name":name,"components":comps}
+    if children: n["children"]=children
+    if active is not None: n["active"]=active
+    return n
+def label(name, text, size, color, bold=True, r=None, shadow=None, align="MiddleCenter"):
+    return node(name,[r or stretch(), txt(text,size,color,bold,align,shadow)])
+def button(name, r, color, caption, size=34, radius=40, active=None, textcolor="#FFFFFFFF", extra=None):
+    comps=[r, img(color,radius,True,shadow="#0000004D"),
+           {"type":"Button","fields":{"transition":"ColorTint","pressedColor":"#D9D9D9FF","disabledColor":"#B0B0B0FF"}},
+           {"type":"UIElement","fields":{"onClickAnimation":True,"clickAnimationSequence":[{"animation":"ButtonClick","disableSelf":False}],"clickSound":"Button"}}]
+    if extra: comps+=extra
+    return node(name, comps, [label("Caption", caption, size, textcolor, True, shadow="#00000040")], active)
+def avatar(name, r, radius, labelsize, color="#8FA8E8FF"):
+    return node(name,[r, img(color, radius, False, shadow="#00000033")],
+                [label("Label","",labelsize,"#FFFFFFFF",True, shadow="#00000040")])
+def panel_root(name, comp, fields, children, bg=None, ray=True):
+    comps=[stretch()]
+    if bg: comps.append(img(bg,0,ray))
+    f={"onEnableAnimation":True,"enableAnimationSequence":[{"animation":"PanelShow","disableSelf":False}],
+       "onDisableAnimation":True,"disableAnimationSequence":[{"animation":"PanelHide","disableSelf":False}]}
+    f.update(fields)
+    comps.append({"type":comp,"fields":f})
+    return {"name":name,"layer":"UI","components":comps,"children":children}
+def write(name, tree):
+    with open(os.path.join(OUT,name+".json"),"w") as fh:
+        json.dump(tree, fh, indent=2, ensure_ascii=False); fh.write("\n")
+
+INK="#2E2A4FFF"; SOFT="#7A7799FF"; WHITE="#FFFFFFFF"; GOLD="#FFB930FF"; GREEN="#3DBE7AFF"; RED="#F0606AFF"; BLUE="#4F8CF0FF"
+
+# ---------------- matchmaking
+def person_card(prefix, y, pic_color):
+    return [
+        avatar(prefix+"ProfilePic", rt((0,0.5),(0,0.5),(120,0),(150,150)), 75, 72, pic_color),
+        avatar(prefix+"CountryImage", rt((0,0.5),(0,0.5),(176,-54),(64,44)), 12, 22, "#6FC3B8FF"),
+        label(prefix+"NameText","",40,INK,True,rt((0,1),(1,1),(110,-52),(-260,56),(0.5,0.5)),align="MiddleLeft"),
+        label(prefix+"StreakTitleText","",26,BLUE,True,rt((0,0.5),(1,0.5),(110,6),(-260,40)),align="MiddleLeft"),
+        label(prefix+"StreakCountText","",26,SOFT,False,rt((0,0.5),(1,0.5),(110,-34),(-260,36)),align="MiddleLeft"),
+        node("ScoreBadge",[rt((1,0.5),(1,0.5),(-90,0),(150,70)), img("#FFF3D6FF",35)],
+             [label(prefix+"ScoreText","",32,"#C77A00FF",True)]),
+    ]
+card_bg = lambda: img(WHITE, 48, False, shadow="#1B1A3A40")
+start = panel_root("UIStartGame","UIStartGame",{}, [
+    node("Sky",[stretch(), img("#6D8CF5FF",0,False)]),
+    node("Glow",[rt((0.5,0.5),(0.5,0.5),(0,0),(900,900)), img("#8EA6F8FF",450,False)]),
+    label("Title","FINDING AN OPPONENT",44,WHITE,True,rt((0,1),(1,1),(0,-140),(0,80)),shadow="#00000040"),
+    node("PlayerCard",[rt((0.5,0.5),(0.5,0.5),(0,240),(640,230)), card_bg()], person_card("player",0,"#F08A5DFF")),
+    node("Versus",[rt((0.5,0.5),(0.5,0.5),(0,40),(130,130)), img(GOLD,65,False,shadow="#00000040")],
+         [label("Caption","VS",52,WHITE,True,shadow="#00000050")]),
+    node("BotCard",[rt((0.5,0.5),(0.5,0.5),(0,-160),(640,230)), card_bg()], [
+        node("botSearch",[stretch()], [
+            node("SearchRing",[rt((0,0.5),(0,0.5),(120,0),(150,150)), img("#E4E8F7FF",75,False)],
+                 [label("Label","?",72,"#A9B2D6FF",True)]),
+            label("SearchText","Searching...",38,SOFT,True,rt((0,0.5),(1,0.5),(110,0),(-260,60)),align="MiddleLeft"),
+        ]),
+        node("botFound",[stretch()], person_card("bot",0,"#5BB8E8FF"), active=False),
+    ]),
+    label("Hint","Get ready: spell the words before your rival does!",28,"#EEF1FFFF",False,rt((0,0),(1,0),(0,160),(-80,80))),
+])
+write("UIStartGame", start)
+
+# ---------------- race screen
+def skill(name, token, caption, x, color):
+    return node(name,[rt((0.5,0),(0.5,0),(x,92),(118,118)), img("#C8CCDAFF",32,True,shadow="#00000040"),
+                      {"type":"Button","fields":{"transition":"ColorTint","pressedColor":"#D9D9D9FF","disabledColor":"#B0B0B0FF"}},
+                      {"type":"SkillButton","fields":{"tokenType":token,"activeColor":color,"passiveColor":"#C8CCDAFF"}}],
+        [label("Caption",caption,22,WHITE,True,rt((0,0.5),(1,0.5),(0,4),(0,40)),shadow="#00000050"),
+         node("Info",[rt((1,1),(1,1),(-8,-8),(46,46)), img(RED,23,False)],[label("Count","0",24,WHITE,True)]),
+         node("Infinite",[rt((1,1),(1,1),(-8,-8),(46,46)), img("#8A5CF0FF",23,False)],[label("Mark","∞",30,WHITE,True)], active=False)])
+def side(prefix, left):
+    sx = 1 if left else -1
+    a = (0,1) if left else (1,1)
+    items = [
+        avatar(prefix+"ProfilePic", rt(a,a,(sx*70,-70),(96,96)), 48, 48, "#F08A5DFF" if left else "#5BB8E8FF"),
+        avatar(prefix+"CountryImage", rt(a,a,(sx*106,-110),(44,30)), 8, 16, "#6FC3B8FF"),
+        node(prefix+"ScoreText",[rt(a,a,(sx*190,-52),(140,50)), txt("0",40,INK,True,"MiddleLeft" if left else "MiddleRight"),
+             {"type":"Animator","fields":{"states":[{"trigger":"Blink","clip":"ButtonClick"}]}}]),
+        node(prefix+"StarSlider",[rt(a,a,(sx*222,-100),(150,26)), img("#E2E5F0FF",13,False),
+             {"type":"Slider","fields":{"minValue":0,"maxValue":1,"value":0,"interactable":False,"fillRect":prefix+"StarSliderFill",
+                                        "direction":"LeftToRight" if left else "RightToLeft"}}],
+             [node(prefix+"StarSliderFill",[rt((0,0),(0,1),(0,0),(0,0)), img(GOLD,13,False)], active=False),
+              label(prefix+"StarText","0/0",18,INK,True)]),
+    ]
+    if left:
+        items.append(node("playerStarImage",[rt(a,a,(sx*140,-100),(38,38)), img(GOLD,19,False,shadow="#0000003A")],
+                          [label("Mark","★",24,WHITE,True)]))
+    else:
+        items.append(node("BotStar",[rt(a,a,(sx*140,-100),(38,38)), img(GOLD,19,False,shadow="#0000003A")],
+                          [label("Mark","★",24,WHITE,True)]))
+        items.append(label("botNameText","",22,SOFT,True,rt(a,a,(sx*200,-136),(200,30)),align="MiddleRight"))
+    return items
+game = panel_root("UIGame","UIGame",{"onEnableAnimation":False,"onDisableAnimation":False}, [
+    node("TopBar",[rt((0,1),(1,1),(0,-90),(-24,176),(0.5,0.5)), img("#FFFFFFEE",40,False,shadow="#1B1A3A30")],
+         side("player",True)+side("bot",False)+[
+         node("gameTimerGO",[rt((0.5,1),(0.5,1),(0,-64),(120,64)), img("#2E2A4FFF",32,False)],
+              [label("gameTimerText","",34,WHITE,True)]),
+         label("whichLevelText","",22,SOFT,True,rt((0.5,1),(0.5,1),(0,-120),(200,30))),
+    ]),
+    button("ExitButton", rt((0,1),(0,1),(52,-216),(72,72)), "#FFFFFFEE", "✕", 34, 36, textcolor=INK),
+    button("SettingsButton", rt((1,1),(1,1),(-52,-216),(72,72)), "#FFFFFFEE", "•••", 26, 36, textcolor=INK),
+    node("BoosterBar",[rt((0,0),(1,0),(0,92),(-24,150)), img("#FFFFFFAA",44,False)]),
+    skill("hintSkillButton","Clue","CLUE",-260,"#FFB930FF"),
+    skill("swapSkillButton","Swap","SWAP",-130,"#4F8CF0FF"),
+    skill("hindsightSkillButton","Hindsight","BACK",0,"#3DBE7AFF"),
+    skill("newWordSkillButton","NewWord","NEW",130,"#F0606AFF"),
+    skill("radarSkillButton","Radar","RADAR",260,"#8A5CF0FF"),
+], bg=None)
+write("UIGame", game)
+
+# ---------------- end screen
+def stat_row(name, caption, y, color, mark):
+    return node(name+"Row",[rt((0.5,0.5),(0.5,0.5),(0,y),(520,76)), img("#F3F4FAFF",38,False)],
+        [node("Icon",[rt((0,0.5),(0,0.5),(46,0),(52,52)), img(color,26,False)],[label("Mark",mark,28,WHITE,True)]),
+         label("Caption",caption,30,SOFT,True,rt((0,0.5),(0.5,0.5),(90,0),(0,60),(0,0.5)),align="MiddleLeft"),
+         label(name,"0",38,INK,True,rt((1,0.5),(1,0.5),(-30,0),(220,60),(1,0.5)),align="MiddleRight")])
+def fighter(prefix, x, color):
+    return [
+        avatar(prefix+"ProfilePic", rt((0.5,1),(0.5,1),(x,-300),(150,150)), 75, 72, color),
+        avatar(prefix+"CountryImage", rt((0.5,1),(0.5,1),(x+56,-354),(58,40)), 10, 20, "#6FC3B8FF"),
+        node(prefix+"LevelBadge",[rt((0.5,1),(0.5,1),(x,-400),(120,48)), img(BLUE,24,False)],
+             [label(prefix+"Level","1",28,WHITE,True)]),
+    ]
+end = panel_root("UIEndGame","UIEndGame",{}, [
+    node("winVFX",[stretch()],[node("Spark%d"%i,[rt((0.5,1),(0.5,1),(x,y),(s,s)), img(c,s/2,False)])
+        for i,(x,y,s,c) in enumerate([(-260,-120,26,GOLD),(-180,-70,18,RED),(200,-90,24,GREEN),(270,-150,16,BLUE),
+                                      (-300,-260,14,"#8A5CF0FF"),(300,-300,20,GOLD),(0,-60,16,RED)])], active=False),
+    node("Card",[rt((0.5,0.5),(0.5,0.5),(0,0),(640,1000)), img(WHITE,56,False,shadow="#1B1A3A55")], [
+        node("Ribbon",[rt((0.5,1),(0.5,1),(0,-80),(560,110)), img(GOLD,55,False,shadow="#00000030")],[
+            label("playerWin","YOU WIN!",54,WHITE,True,shadow="#00000050"),
+            label("playerLost","YOU LOST",54,WHITE,True,shadow="#00000050"),
+        ]),
+        *fighter("player",-150,"#F08A5DFF"), *fighter("bot",150,"#5BB8E8FF"),
+        label("botNameText","",26,SOFT,True,rt((0.5,1),(0.5,1),(150,-450),(260,36))),
+        label("playerName","You",26,SOFT,True,rt((0.5,1),(0.5,1),(-150,-450),(260,36))),
+        label("botWin","WINNER",24,GREEN,True,rt((0.5,1),(0.5,1),(150,-196),(200,34))),
+        label("botLost","DEFEATED",24,RED,True,rt((0.5,1),(0.5,1),(150,-196),(200,34))),
+        stat_row("scoreText","Score",-30,BLUE,"#"),
+        stat_row("starText","Stars",-120,GOLD,"★"),
+        stat_row("coinText","Coins",-210,"#E8A23AFF","C"),
+        button("homeButton", rt((0.5,0),(0.5,0),(-190,90),(150,100)), "#8A93B8FF","Home",30, active=False),
+        button("restartLevelButton", rt((0.5,0),(0.5,0),(0,90),(190,100)), BLUE,"Replay",32, active=False),
+        button("nextLevelButton", rt((0.5,0),(0.5,0),(190,90),(190,100)), GREEN,"Next",32, active=False),
+    ]),
+], bg="#1B1A3AB3")
+write("UIEndGame", end)
+
+# ---------------- exit confirmation
+exitp = panel_root("UIExitGame","UIExitGame",{"isPopup":True}, [
+    node("Window",[rt((0.5,0.5),(0.5,0.5),(0,0),(600,460)), img(WHITE,56,True,shadow="#1B1A3A55")],[
+        node("HeaderBar",[rt((0,1),(1,1),(0,-70),(-48,110)), img(RED,40,False)],
+             [label("Header","Leave the race?",44,WHITE,True,shadow="#00000040")]),
+        label("Message","If you leave now this level ends without a result.",30,INK,False,rt((0,0.5),(1,0.5),(0,20),(-80,130))),
+        button("StayButton", rt((0.5,0),(0.5,0),(-130,80),(220,96)), BLUE, "Stay", 34),
+        button("LeaveButton", rt((0.5,0),(0.5,0),(130,80),(220,96)), RED, "Leave", 34),
+    ]),
+], bg="#1B1A3AB3")
+write("UIExitGame", exitp)
+
+# ---------------- booster selection
+def pick(name, token, caption, x, color):
+    n = skill(name, token, caption, x, color)
+    n["components"][0] = rt((0.5,0.5),(0.5,0.5),(x,20),(150,150))
+    return n
+boost = panel_root("UIBoosters","UIBoosters",{"isPopup":True}, [
+    node("Window",[rt((0.5,0.5),(0.5,0.5),(0,0),(640,620)), img(WHITE,56,True,shadow="#1B1A3A55")],[
+        node("HeaderBar",[rt((0,1),(1,1),(0,-70),(-48,110)), img(BLUE,40,False)],
+             [label("currentLevelText","LEVEL",48,WHITE,True,shadow="#00000040")]),
+        label("Subtitle","Pick your boosters",30,SOFT,True,rt((0,1),(1,1),(0,-170),(0,50))),
+        pick("hintSkillButton","Clue","CLUE",-180,"#FFB930FF"),
+        pick("swapSkillButton","Swap","SWAP",0,"#4F8CF0FF"),
+        pick("radarSkillButton","Radar","RADAR",180,"#8A5CF0FF"),
+        button("playButton", rt((0.5,0),(0.5,0),(0,90),(360,110)), GREEN, "PLAY", 44),
+    ]),
+], bg="#1B1A3AB3")
+write("UIBoosters", boost)
