@@ -185,7 +185,8 @@ std::vector<Engine::Ref<Letter>> LevelManager::SpawnPreviewCubes(const std::stri
         letter->SetDefaultMaterial();
         letter->SetKinematic(true);
         cube.SetActive(false);
-        cube.SetPosition({PreviewLetterX(n, i), kPreviewY, kPreviewZ});
+        // Screen-right is world -x for the camera looking down the pile, so the word runs that way.
+        cube.SetPosition({-PreviewLetterX(n, i), kPreviewY, kPreviewZ});
         cube.SetLocalEulerAngles(defaultLetterRotation);
         cube.SetParent(wordPreview.Get(), true);
         cube.localScale = defaultLocalScale;

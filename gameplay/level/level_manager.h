@@ -71,7 +71,9 @@ public:
     int currentWordIndex = 1;
     int currentLetterIndex = 0;
     int howManyWords = 0;
-    const glm::vec3 defaultLetterRotation{-90.0f, 0.0f, 180.0f};
+    // Faces a cube's letter upright towards the camera looking down at the pile (our world is
+    // right-handed, so the turn is about the vertical rather than the view axis).
+    const glm::vec3 defaultLetterRotation{-90.0f, 180.0f, 0.0f};
     const glm::vec3 defaultCanvasLetterRotation{180.0f, 0.0f, 180.0f};
     const glm::vec3 defaultCanvasLocalScale{0.008f, 0.008f, 0.008f};
     const glm::vec3 defaultLocalScale{0.7f, 0.7f, 0.7f};

@@ -23,7 +23,7 @@ public:
     // Down plus half of forward, times 35: the drop push on release.
     static constexpr glm::vec3 kReleaseForce{0.0f, -35.0f, 17.5f};
     // Used when no level manager is in the scene (the Playground).
-    static constexpr glm::vec3 kDefaultLetterRotation{-90.0f, 0.0f, 180.0f};
+    static constexpr glm::vec3 kDefaultLetterRotation{-90.0f, 180.0f, 0.0f};  // letter upright to the camera
 
     // grabbing allowed; the level manager switches it on when the race starts
     bool isActive = false;

@@ -84,7 +84,8 @@ TEST_F(LevelLoadTest, PreviewShowsTheWordCentredThenHidesIt) {
     level->LoadLevel(3);  // TREE then HOUSE
     Frames(3);
     ASSERT_EQ(level->spawnedLetters.size(), 4u);
-    const float xs[] = {-1.95f, -0.65f, 0.65f, 1.95f};
+    // Left to right on screen, which is world +x to -x for the camera looking down the pile.
+    const float xs[] = {1.95f, 0.65f, -0.65f, -1.95f};
     for (std::size_t i = 0; i < 4; ++i) {
         Letter* cube = level->spawnedLetters[i].Get();
         ASSERT_NE(cube, nullptr);
