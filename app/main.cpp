@@ -51,6 +51,7 @@
 #include "gameplay/screens/screens_components.h"
 #include "gameplay/session/race_components.h"
 #include "progress/profile/player.h"
+#include "social/wiring/platform_wiring.h"
 
 #ifndef WR_VERSION
 #define WR_VERSION "0.0.0"
@@ -248,6 +249,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     Engine::Localization::Main().Start();
+    // The social request layer reads its token, device id, language and server settings from here on.
+    Vemra::SocialApi::PlatformWiring::Connect();
     Player::ins();  // loads the profile (or starts a fresh one) before any scene reads it
     if (options.level > 0) {
         // --level moves the profile to that level: the race reads the profile's level throughout
