@@ -4,14 +4,7 @@
 #include "progress/profile/threshold_math.h"
 
 void LevelChest::Advance() {
-    if (requiredStepToIncrease > 0) {
-        currentReqLevel = SaturatingAdd(currentReqLevel, toAdd);
-        requiredStepToIncrease -= 1;
-    } else {
-        toAdd = SaturatingAdd(toAdd, stepIncreaseAmount);
-        currentReqLevel = SaturatingAdd(currentReqLevel, toAdd);
-        requiredStepToIncrease = 1;
-    }
+    AdvanceGrowingThreshold(currentReqLevel, requiredStepToIncrease, stepIncreaseAmount, toAdd, 1);
 }
 
 void LevelChest::UpdateRequiredLevelCount() {

@@ -4,15 +4,8 @@
 #include "progress/profile/threshold_math.h"
 
 void PlayerMiniGame::Advance() {
-    if (requiredStepToIncrease > 0) {
-        currentReqLevel = SaturatingAdd(currentReqLevel, toAdd);
-        requiredStepToIncrease -= 1;
-    } else {
-        toAdd = SaturatingAdd(toAdd, stepIncreaseAmount);
-        currentReqLevel = SaturatingAdd(currentReqLevel, toAdd);
-        // Unlike the level chest, each larger step is used three times.
-        requiredStepToIncrease = 2;
-    }
+    // Unlike the level chest, each larger step is used three times.
+    AdvanceGrowingThreshold(currentReqLevel, requiredStepToIncrease, stepIncreaseAmount, toAdd, 2);
 }
 
 void PlayerMiniGame::UpdateRequiredLevel() {

@@ -12,3 +12,19 @@ inline int SaturatingAdd(int a, int b) {
         return INT_MIN;
     return static_cast<int>(sum);
 }
+
+// One step of a threshold that grows by a run of equal increases, each run one
+// `stepIncreaseAmount` larger than the last: while `requiredStepToIncrease` is above zero the same
+// `toAdd` is added again; otherwise `toAdd` grows first and `repeatsAfterGrowth` more equal steps
+// follow (the level chest repeats each size twice, the mini game three times).
+inline void AdvanceGrowingThreshold(int& current, int& requiredStepToIncrease, int stepIncreaseAmount, int& toAdd,
+                                    int repeatsAfterGrowth) {
+    if (requiredStepToIncrease > 0) {
+        current = SaturatingAdd(current, toAdd);
+        requiredStepToIncrease -= 1;
+    } else {
+        toAdd = SaturatingAdd(toAdd, stepIncreaseAmount);
+        current = SaturatingAdd(current, toAdd);
+        requiredStepToIncrease = repeatsAfterGrowth;
+    }
+}
