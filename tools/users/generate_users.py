@@ -17,6 +17,8 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, HERE)
 from names import ADJECTIVES, COUNTRIES, NOUNS  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, "..", "common"))
+from splitmix64 import SplitMix64  # noqa: E402
 
 DEFAULT_OUT = os.path.join(ROOT, "assets", "Resources", "USERS")
 SEED = 0x424F5453
@@ -24,22 +26,6 @@ ROWS_PER_COUNTRY = 60
 MIX_PER_COUNTRY = 12
 
 
-class SplitMix64:
-    def __init__(self, seed):
-        self.state = seed & 0xFFFFFFFFFFFFFFFF
-
-    def next(self):
-        self.state = (self.state + 0x9E3779B97F4A7C15) & 0xFFFFFFFFFFFFFFFF
-        z = self.state
-        z = ((z ^ (z >> 30)) * 0xBF58476D1CE4E5B9) & 0xFFFFFFFFFFFFFFFF
-        z = ((z ^ (z >> 27)) * 0x94D049BB133111EB) & 0xFFFFFFFFFFFFFFFF
-        return z ^ (z >> 31)
-
-    def below(self, n):
-        return self.next() % n
-
-    def pick(self, items):
-        return items[self.below(len(items))]
 
 
 def ascii_fold(text):
