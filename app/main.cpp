@@ -16,8 +16,6 @@
 #include "app/autoplayer.h"
 #include "app/command_line.h"
 #include "app/menu_screen.h"
-#include "app/race_result.h"
-#include "app/race_scene.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/scene_data.h"
 #include "engine/audio/audio_device.h"
@@ -29,27 +27,21 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/localization/localization.h"
-#include "engine/physics/physics_components.h"
 #include "engine/platform/credential_store.h"
 #include "engine/platform/http_client.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/platform/user_data_paths.h"
 #include "engine/render/frame_stats.h"
 #include "engine/render/renderer.h"
-#include "engine/render/scene/mesh_renderer.h"
 #include "engine/render/scene/render_context.h"
-#include "engine/ui/ui_components.h"
 #include "engine/ui/ui_system.h"
-#include "framework/audio/audio_components.h"
 #include "framework/core/settings_manager.h"
 #include "framework/scenes/fader.h"
-#include "framework/scenes/scene_components.h"
 #include "framework/scenes/scene_loader.h"
-#include "framework/ui/animation_play.h"
-#include "framework/ui/ui_framework_components.h"
 #include "gameplay/pile/playground_scene.h"
-#include "gameplay/screens/screens_components.h"
-#include "gameplay/session/race_components.h"
+#include "gameplay/scene/game_scene_components.h"
+#include "gameplay/scene/race_result.h"
+#include "gameplay/scene/race_scene.h"
 #include "progress/profile/player.h"
 #include "social/wiring/platform_wiring.h"
 
@@ -81,19 +73,10 @@ bool DisplayAvailable() {
 }
 
 void RegisterScenes() {
-    Engine::UI::RegisterUIComponents();
-    Engine::RegisterPhysicsComponents();
-    Engine::RegisterRenderComponents();
-    Utilities::RegisterSceneComponents();
-    Utilities::UI::RegisterAnimationComponents();
-    Utilities::UI::RegisterUIFrameworkComponents();
-    Utilities::Audio::RegisterAudioComponents();
+    RegisterGameSceneComponents();
     RegisterPlaygroundScene();
     Engine::ComponentRegistry::Register<MenuScreen>("MenuScreen");
-    RegisterRaceComponents();
-    RegisterScreenComponents();
-    Engine::ComponentRegistry::Register<RaceScene>("RaceScene");
-    for (const char* scene : {"Start", "Loading", "Menu", "Game"}) {
+    for (const char* scene : {"Start", "Loading", "Menu"}) {
         Engine::SceneData::Register(scene);
     }
 }

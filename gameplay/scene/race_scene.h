@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "app/race_effects_link.h"
-#include "app/race_result.h"
-#include "app/race_sound_link.h"
 #include "engine/core/component.h"
+#include "gameplay/scene/race_effects_link.h"
+#include "gameplay/scene/race_result.h"
+#include "gameplay/scene/race_sound_link.h"
 #include "gameplay/screens/race_panels_adapter.h"
 #include "gameplay/session/race_panels.h"
 

@@ -1,4 +1,4 @@
-#include "app/race_scene.h"
+#include "gameplay/scene/race_scene.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "app/race_result.h"
+#include "gameplay/scene/race_result.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "app/race_effects_link.h"
+#include "gameplay/scene/race_effects_link.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "app/race_sound_link.h"
+#include "gameplay/scene/race_sound_link.h"
 
 #include <algorithm>
 #include <optional>
