@@ -1,43 +1,180 @@
 #include "app/autoplayer.h"
 
 #include "app/menu_screen.h"
+#include "engine/core/object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/ui_system.h"
 #include "framework/scenes/fader.h"
+#include "gameplay/screens/screen_parts.h"
+#include "gameplay/screens/ui_boosters.h"
+#include "gameplay/screens/ui_end_game.h"
+#include "gameplay/screens/ui_exit_game.h"
+#include "gameplay/screens/ui_game.h"
+#include "gameplay/session/game_manager.h"
+
+namespace {
+
+// The shown screen of type T in the loaded scenes, or nullptr.
+template <class T>
+T* ShownScreen() {
+    T* screen = Engine::SceneManager::FindObjectOfType<T>();
+    return screen && !screen->Owner().IsDestroying() ? screen : nullptr;
+}
+
+// The shown object `name` below `root`, or nullptr.
+const Engine::Object* ShownPart(Engine::Object& root, const char* name) {
+    const Engine::Object* part = ScreenParts::FindNamed(root, name);
+    return part && part->ActiveInHierarchy() && !part->IsDestroying() ? part : nullptr;
+}
+
+}  // namespace
+
+Autoplayer::Autoplayer(const Plan& p) : plan(p), race(static_cast<float>(p.delay)) {}
+
+Autoplayer::Plan Autoplayer::PlanOf(const AppOptions& options) {
+    Plan plan;
+    plan.delay = options.autoplayDelay;
+    plan.end = options.autoplayEnd;
+    plan.idleRaces = options.autoplayIdleRaces;
+    plan.exitAfter = options.autoplayExitAfter;
+    return plan;
+}
+
+void Autoplayer::OnRaceEnded() {
+    ++racesEnded;
+    endPressed = false;
+    playPressed = false;
+    waited = 0.0;
+}
 
 void Autoplayer::BeforeFrame(const std::string& activeScene, double dt) {
+    Engine::Input& input = Engine::Input::Main();
+    if (releaseAt) {
+        // The second half of a tap: nothing else happens in this frame.
+        input.InjectPointerUp(*releaseAt);
+        releaseAt.reset();
+        return;
+    }
     if (activeScene != scene) {
         if (scene == kGameScene) {
             race.hand.Cancel();  // never carry a held pointer into another scene
         }
         scene = activeScene;
         onScene = 0.0;
-        step = 0;
+        menuPressed = false;
+        waited = 0.0;
     }
     onScene += dt;
+    if (leftRace || !failure.empty()) {
+        return;  // the run is over for the autoplayer
+    }
     if (scene == kGameScene) {
-        race.BeforeFrame(static_cast<float>(dt));
+        GameFrame(dt);
         return;
     }
-    PressPlay();
+    if (menuPressed || onScene < plan.delay || Utilities::Fader::OverlayColour().a > 0.0f) {
+        return;
+    }
+    const MenuScreen* menu = Engine::SceneManager::FindObjectOfType<MenuScreen>();
+    menuPressed = menu && Tap(menu->PlayButton());
 }
 
-void Autoplayer::PressPlay() {
-    const MenuScreen* menu = Engine::SceneManager::FindObjectOfType<MenuScreen>();
-    const Engine::Object* button = menu ? menu->PlayButton() : nullptr;
-    const auto rect = button ? Engine::UI::UISystem::ScreenRect(*button) : std::nullopt;
-    if (!rect) {
+bool Autoplayer::AfterReaction(double dt) {
+    waited += dt;
+    return waited >= plan.delay;
+}
+
+void Autoplayer::GameFrame(double dt) {
+    // Leaving: the race screen's exit button, then "Leave" on the confirmation.
+    if (exitPressed) {
+        if (UIExitGame* confirm = ShownScreen<UIExitGame>()) {
+            if (AfterReaction(dt) && Tap(ShownPart(confirm->Owner(), "LeaveButton"))) {
+                leftRace = true;
+            }
+        }
         return;
     }
-    // Where a finger would press: the middle of the button as it is laid out now.
-    const glm::vec2 target{rect->x + rect->width / 2, rect->y + rect->height / 2};
-    Engine::Input& input = Engine::Input::Main();
-    if (step == 0 && onScene >= delay && Utilities::Fader::OverlayColour().a <= 0.0f) {
-        input.InjectPointerDown(target);
-        step = 1;
-    } else if (step == 1) {
-        input.InjectPointerUp(target);
-        step = 2;
+    UIGame* raceScreen = ShownScreen<UIGame>();
+    const GameManager* game = GameManager::ins();
+    // The first race, from the frame its race screen opens until its end is decided.
+    const bool firstRaceRunning = raceScreen && racesEnded == 0 && !(game && game->gameEnding);
+    if (firstRaceRunning && plan.exitAfter) {
+        raceScreenSeconds += dt;
+        if (raceScreenSeconds >= *plan.exitAfter) {
+            if (race.hand.Busy()) {
+                // Lets go of a carried cube first, a frame before the press, as a finger leaving the
+                // pile would.
+                race.hand.Cancel();
+                return;
+            }
+            if (Tap(ShownPart(raceScreen->Owner(), "ExitButton"))) {
+                exitPressed = true;
+                waited = 0.0;
+            }
+            return;
+        }
     }
+
+    // Between races: the chosen end screen button once it is revealed, then play on booster selection.
+    if (UIEndGame* end = ShownScreen<UIEndGame>(); end && end->prepared && !endPressed) {
+        if (!AfterReaction(dt)) {
+            return;
+        }
+        const char* button = plan.end == AutoplayEnd::Home     ? "homeButton"
+                             : plan.end == AutoplayEnd::Replay ? "restartLevelButton"
+                                                               : "nextLevelButton";
+        const Engine::Object* control = ShownPart(end->Owner(), button);
+        if (!control) {
+            failure = std::string("the end screen offers no ") + AutoplayEndName(plan.end) + " button";
+            return;
+        }
+        if (Tap(control)) {
+            endPressed = true;
+            waited = 0.0;
+        }
+        return;
+    }
+    if (endPressed && !playPressed) {
+        if (UIBoosters* boosters = ShownScreen<UIBoosters>()) {
+            const Engine::Object* play = ShownPart(boosters->Owner(), "playButton");
+            if (play && AfterReaction(dt) && Tap(play)) {
+                playPressed = true;
+                waited = 0.0;
+            }
+            return;
+        }
+    }
+    if (racesEnded >= plan.idleRaces) {
+        race.BeforeFrame(static_cast<float>(dt));
+    }
+}
+
+std::optional<glm::vec2> Autoplayer::TapPoint(const Engine::Object& control) {
+    const auto rect = Engine::UI::UISystem::ScreenRect(control);
+    if (!rect) {
+        return std::nullopt;
+    }
+    // Where a finger would press: the middle of the control as it is laid out now.
+    const glm::vec2 point{rect->x + rect->width / 2, rect->y + rect->height / 2};
+    // A panel fading in over it, or any other cover, takes the press instead: wait for it.
+    const Engine::UI::Graphic* hit = Engine::UI::UISystem::Raycast(point);
+    if (!hit || !(&hit->Owner() == &control || hit->Owner().IsChildOf(control))) {
+        return std::nullopt;
+    }
+    return point;
+}
+
+bool Autoplayer::Tap(const Engine::Object* control) {
+    if (!control) {
+        return false;
+    }
+    const std::optional<glm::vec2> point = TapPoint(*control);
+    if (!point) {
+        return false;
+    }
+    Engine::Input::Main().InjectPointerDown(*point);
+    releaseAt = point;
+    return true;
 }

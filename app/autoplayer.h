@@ -1,28 +1,76 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include <glm/vec2.hpp>
+
+#include "app/command_line.h"
 #include "gameplay/autoplay/race_autoplayer.h"
 
-// Plays the app by itself through the real input path: on the menu it presses and releases the play
-// button after a delay, as a finger would; in the game scene the race autoplayer's hand carries the
-// cubes the word needs to the detector.
+namespace Engine {
+class Object;
+}
+
+// Plays the app by itself through the real input path, as a finger would: on the menu it presses the
+// play button; in the game scene the race autoplayer's hand carries the cubes the word needs to the
+// detector; on the end screen it presses the chosen button, then play on the booster selection. It can
+// also leave a race through the race screen's exit button and the "UIExitGame" confirmation.
 class Autoplayer {
 public:
     static constexpr const char* kGameScene = "Game";
 
-    explicit Autoplayer(double delaySeconds) : delay(delaySeconds), race(static_cast<float>(delaySeconds)) {}
+    struct Plan {
+        // reaction time before each press and each cube, seconds
+        double delay = 0.6;
+        AutoplayEnd end = AutoplayEnd::Next;
+        // races at the start whose pile is left alone
+        int idleRaces = 0;
+        // leave the first race this many seconds after its race screen opens
+        std::optional<double> exitAfter;
+    };
+
+    explicit Autoplayer(const Plan& plan);
+    static Plan PlanOf(const AppOptions& options);
 
     // Called once per frame after the input's BeginFrame and before the frame runs, with the active
     // scene and the frame's game time.
     void BeforeFrame(const std::string& activeScene, double dt);
 
-private:
-    void PressPlay();
+    // Called when a race has ended (its result is out); the next end screen is for this race.
+    void OnRaceEnded();
 
-    double delay;
+    // Leaving was confirmed in "UIExitGame".
+    bool LeftRace() const { return leftRace; }
+    // Why the autoplayer cannot go on (e.g. the end screen lacks the chosen button); empty while fine.
+    const std::string& Failure() const { return failure; }
+    // End screens seen so far in this run.
+    int RacesEnded() const { return racesEnded; }
+
+private:
+    // The game scene: the race, its screens and the panels between races.
+    void GameFrame(double dt);
+    // Presses the middle of `control` this frame and lets go the next, when the pointer would hit it
+    // there (no panel lies over it). False when it cannot be pressed now.
+    bool Tap(const Engine::Object* control);
+    static std::optional<glm::vec2> TapPoint(const Engine::Object& control);
+    // Counts the reaction time before a press; true once it has passed.
+    bool AfterReaction(double dt);
+
+    Plan plan;
     RaceAutoplayer race;
     std::string scene;
     double onScene = 0.0;
-    int step = 0;  // 0 waiting, 1 pressed, 2 released
+    bool menuPressed = false;
+    // a tap's press went out last frame; its release goes out this frame
+    std::optional<glm::vec2> releaseAt;
+    // reaction time counted towards the next press
+    double waited = 0.0;
+    double raceScreenSeconds = 0.0;
+    bool exitPressed = false;
+    bool leftRace = false;
+    bool endPressed = false;
+    bool playPressed = false;
+    int racesEnded = 0;
+    std::string failure;
 };

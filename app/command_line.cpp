@@ -20,6 +20,18 @@ bool ParseInt(const std::string& text, int& out) {
 }
 }  // namespace
 
+const char* AutoplayEndName(AutoplayEnd end) {
+    switch (end) {
+        case AutoplayEnd::Home:
+            return "home";
+        case AutoplayEnd::Replay:
+            return "replay";
+        case AutoplayEnd::Next:
+        default:
+            return "next";
+    }
+}
+
 std::string UsageText() {
     return "Usage: wordrace [options]\n"
            "\n"
@@ -41,6 +53,16 @@ std::string UsageText() {
            "                         race's words by dragging cubes (headless: print the result\n"
            "                         of the race as one JSON line and exit)\n"
            "  --autoplay-delay S     the autoplayer's reaction time in seconds (default 0.6)\n"
+           "  --autoplay-end BUTTON  what the autoplayer presses on the end screen to play on:\n"
+           "                         home, replay or next (default next); then it presses play\n"
+           "                         on the booster selection (and on the menu after home)\n"
+           "  --autoplay-idle-races N  the autoplayer leaves the pile of the first N races\n"
+           "                         alone, so the bot or the clock ends them (default 0)\n"
+           "  --autoplay-exit-after S  S seconds after the race screen opens, the autoplayer\n"
+           "                         presses its exit button and confirms leaving; headless,\n"
+           "                         the run ends back on the menu without a result line\n"
+           "  --races N              headless: end the run after N races have printed their\n"
+           "                         result line (default 1; above 1 needs --autoplay)\n"
            "  --seed N               seed the game's random source (same seed, same game)\n"
            "  --scene NAME           open the scene NAME after start-up instead of the menu\n"
            "                         (Playground: a pile of letter cubes to pick and drop)\n";
@@ -49,6 +71,8 @@ std::string UsageText() {
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     ParseResult result;
     AppOptions& o = result.options;
+    // the last option given that only means something to the autoplayer
+    std::string autoplayOnly;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& arg = arguments[i];
         const auto value = [&](std::string& out) {
@@ -124,6 +148,46 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!seconds(o.autoplayDelay)) {
                 return result;
             }
+        } else if (arg == "--autoplay-end") {
+            if (!value(text)) {
+                return result;
+            }
+            if (text == "home") {
+                o.autoplayEnd = AutoplayEnd::Home;
+            } else if (text == "replay") {
+                o.autoplayEnd = AutoplayEnd::Replay;
+            } else if (text == "next") {
+                o.autoplayEnd = AutoplayEnd::Next;
+            } else {
+                result.error = "option --autoplay-end needs home, replay or next, got '" + text + "'";
+                return result;
+            }
+            autoplayOnly = arg;
+        } else if (arg == "--autoplay-idle-races") {
+            if (!value(text)) {
+                return result;
+            }
+            if (!ParseInt(text, o.autoplayIdleRaces) || o.autoplayIdleRaces < 0) {
+                result.error =
+                    "option --autoplay-idle-races needs a number of races (0 or more), got '" + text + "'";
+                return result;
+            }
+            autoplayOnly = arg;
+        } else if (arg == "--autoplay-exit-after") {
+            double after = 0.0;
+            if (!seconds(after)) {
+                return result;
+            }
+            o.autoplayExitAfter = after;
+            autoplayOnly = arg;
+        } else if (arg == "--races") {
+            if (!value(text)) {
+                return result;
+            }
+            if (!ParseInt(text, o.races) || o.races < 1) {
+                result.error = "option --races needs a number of races of 1 or more, got '" + text + "'";
+                return result;
+            }
         } else if (arg == "--seed") {
             if (!value(text)) {
                 return result;
@@ -148,6 +212,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             result.error = "unknown option '" + arg + "'";
             return result;
         }
+    }
+    // Nobody else would press the end screen or the exit button, so these would silently do nothing.
+    if (!o.autoplay && !autoplayOnly.empty()) {
+        result.error = "option " + autoplayOnly + " needs --autoplay";
+    } else if (!o.autoplay && o.races > 1 && o.headless) {
+        result.error =
+            "option --races above 1 needs --autoplay when headless: nobody else presses the end screen";
     }
     return result;
 }

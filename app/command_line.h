@@ -6,6 +6,12 @@
 #include <string>
 #include <vector>
 
+// What the autoplayer presses on the end screen to go on to the next race.
+enum class AutoplayEnd { Home, Replay, Next };
+
+// "home", "replay" or "next".
+const char* AutoplayEndName(AutoplayEnd end);
+
 // What the command line asked for.
 struct AppOptions {
     bool help = false;
@@ -24,6 +30,14 @@ struct AppOptions {
     bool autoplay = false;
     // the reaction time of the autoplayer, seconds
     double autoplayDelay = 0.6;
+    // the end screen's button the autoplayer presses to go on
+    AutoplayEnd autoplayEnd = AutoplayEnd::Next;
+    // the autoplayer leaves the pile of this many first races alone (it still presses the screens)
+    int autoplayIdleRaces = 0;
+    // seconds after the race screen opens at which the autoplayer leaves through "UIExitGame"
+    std::optional<double> autoplayExitAfter;
+    // a headless run ends after this many races have printed their result line
+    int races = 1;
     // seeds the game's random source (cube places, bots, made-up numbers); none = the built-in seed
     std::optional<std::uint64_t> seed;
     // open this scene straight after start-up instead of the menu (e.g. "Playground"); empty = menu

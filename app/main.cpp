@@ -117,11 +117,11 @@ struct Loop {
     std::chrono::steady_clock::time_point previousFrame = std::chrono::steady_clock::now();
     bool reachedMenu = false;
     bool sceneRequested = false;
-    // a headless race has printed its result line
-    bool raceReported = false;
+    // races that have reached their end screen (headless: printed their result line)
+    int racesReported = 0;
     int exitCode = 0;
 
-    explicit Loop(const AppOptions& o) : options(o), autoplayer(o.autoplayDelay) {
+    explicit Loop(const AppOptions& o) : options(o), autoplayer(Autoplayer::PlanOf(o)) {
         if (o.stats) {
             stats = std::make_unique<Engine::StatsPrinter>();
         }
@@ -176,8 +176,17 @@ struct Loop {
             reachedMenu = true;
             return false;
         }
-        if (raceReported) {
-            return false;  // a headless race ends the run once its line is out
+        if (options.headless && racesReported >= options.races) {
+            return false;  // a headless run ends once its races' lines are out
+        }
+        if (options.autoplay && !autoplayer.Failure().empty()) {
+            std::cerr << "wordrace: the autoplayer cannot go on: " << autoplayer.Failure() << "\n";
+            exitCode = 1;
+            return false;
+        }
+        if (options.headless && autoplayer.LeftRace() && Engine::SceneManager::ActiveSceneName() == "Menu" &&
+            !Utilities::Fader::OverlayColour().a) {
+            return false;  // left the race through the exit screen and is back on the menu
         }
         if (options.seconds > 0.0 && gameSeconds + 1e-9 >= options.seconds) {
             return false;
@@ -296,11 +305,15 @@ int main(int argc, char** argv) {
 
     Loop loop(options);
     loop.renderer = drawing ? &renderer : nullptr;
-    if (options.headless) {
-        // One line per race on stdout, for scripts and tests; nobody is there to tap the end screen.
-        RaceScene::onRaceEnd = [&loop](const RaceResult& result) {
-            std::cout << RaceResultLine(result) << std::endl;
-            loop.raceReported = true;
+    if (options.headless || options.autoplay) {
+        // Headless: one line per race on stdout, for scripts and tests. The autoplayer learns that the
+        // coming end screen belongs to the race that just ended.
+        RaceScene::onRaceEnd = [&loop, headless = options.headless](const RaceResult& result) {
+            if (headless) {
+                std::cout << RaceResultLine(result) << std::endl;
+            }
+            ++loop.racesReported;
+            loop.autoplayer.OnRaceEnded();
         };
     }
     Engine::SceneManager::LoadScene("Start");

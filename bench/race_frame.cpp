@@ -1,0 +1,174 @@
+// One frame of a race at level 1129 (three six-letter words and 60 extra cubes) as the headless app runs
+// it: physics, the race's logic and the UI's layout and logic, without drawing. The game boots as the
+// app does in a fresh temp data folder (stored settings and profile there, profile level 1129, seeded
+// random source) and loads the game scene straight away.
+//
+// The player stays idle, so the bot wins each race after about 50 seconds of game time. Rather than
+// freeze the bot or the clock, which would time a race that cannot happen, a finished race is replayed
+// through the end screen's replay button and the booster selection's play button outside the timed
+// region (PauseTiming), and the timing goes on once the new race's grabbing is on again.
+
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "engine/audio/audio_device.h"
+#include "engine/core/application.h"
+#include "engine/core/random.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/localization/localization.h"
+#include "engine/platform/credential_store.h"
+#include "engine/platform/stored_settings.h"
+#include "engine/platform/user_data_paths.h"
+#include "engine/render/scene/render_context.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_system.h"
+#include "gameplay/level/level_manager.h"
+#include "gameplay/pile/grabber.h"
+#include "gameplay/scene/game_scene_components.h"
+#include "gameplay/screens/ui_boosters.h"
+#include "gameplay/screens/ui_end_game.h"
+#include "gameplay/session/game_manager.h"
+#include "progress/profile/player.h"
+
+namespace {
+
+constexpr int kLevel = 1129;
+constexpr float kStep = 1.0f / 60.0f;
+// Game seconds a race may take to come back (end screen, booster selection, matchmaking, preview).
+constexpr double kPatienceSeconds = 120.0;
+
+void Frame() {
+    Engine::Input::Main().BeginFrame();
+    Engine::Runtime::Step(kStep);
+    // Nothing is drawn, but the UI lays out as the draw pass would (what the headless app does).
+    Engine::UI::UISystem::UpdateLayout();
+}
+
+template <class T>
+T* Shown() {
+    T* screen = Engine::SceneManager::FindObjectOfType<T>();
+    return screen && !screen->Owner().IsDestroying() ? screen : nullptr;
+}
+
+bool Racing() {
+    const LevelManager* level = LevelManager::ins();
+    const Grabber* grabber = Grabber::ins();
+    const GameManager* game = GameManager::ins();
+    return level && grabber && game && grabber->isActive && !level->endingGame && !game->gameEnding &&
+           !level->spawnedAllLetters.empty();
+}
+
+// The game as the headless app boots it, once for the whole program.
+class RaceBoot {
+public:
+    RaceBoot() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "wordrace-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            error = "cannot make a temp data folder";
+            return;
+        }
+        folder = pattern;
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        if (!Engine::UserDataPaths::Initialise(folder).ok) {
+            error = "cannot use the temp data folder";
+            return;
+        }
+        Engine::Application::SetPersistentDataPath(Engine::UserDataPaths::Root());
+        (void)Engine::CredentialStore::Default().Open(Engine::UserDataPaths::Root());
+        if (!Engine::StoredSettings::Default().Open(Engine::UserDataPaths::SettingsDatabase()).ok) {
+            error = "cannot open the stored settings";
+            return;
+        }
+        Engine::Localization::Main().Start();
+        Player::ins().SetLevel(kLevel);
+        Engine::Random::Default().Seed(kLevel);
+        RegisterGameSceneComponents();
+        Engine::Input::Main().SetWindowSize(720, 1280);
+        Engine::RenderContext::Attach(nullptr);
+        (void)Engine::AudioDevice::Open();
+        Engine::SceneManager::LoadScene("Game");
+    }
+    ~RaceBoot() {
+        Engine::Application::Quit();
+        Engine::Runtime::Reset();
+        Engine::AudioDevice::Close();
+        Engine::CredentialStore::Default().Close();
+        Engine::StoredSettings::Default().Close();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    // Runs frames until a race is under way: the first one, or a replay of the one that just ended,
+    // pressed through the end screen and the booster selection. False when none comes.
+    bool UntilRacing() {
+        const double until = Engine::Time::Elapsed() + kPatienceSeconds;
+        // Each button once, as a player would press it.
+        bool replayPressed = false;
+        bool playPressed = false;
+        while (!Racing()) {
+            if (Engine::Time::Elapsed() > until) {
+                error = "no race under way after " + std::to_string(kPatienceSeconds) + " s of game time";
+                return false;
+            }
+            UIEndGame* end = replayPressed ? nullptr : Shown<UIEndGame>();
+            if (end && end->prepared && end->restartLevelButton) {
+                end->restartLevelButton->Press();
+                replayPressed = true;
+            }
+            UIBoosters* boosters = replayPressed && !playPressed ? Shown<UIBoosters>() : nullptr;
+            if (boosters && boosters->playButton) {
+                boosters->playButton->Press();
+                playPressed = true;
+            }
+            Frame();
+        }
+        const LevelManager* level = LevelManager::ins();
+        if (level->currentLevel.GetIdNumber() != kLevel) {
+            error = "the race plays level " + std::to_string(level->currentLevel.GetIdNumber());
+            return false;
+        }
+        return true;
+    }
+
+    std::filesystem::path folder;
+    std::string error;
+};
+
+void BM_RaceFrame(benchmark::State& state) {
+    static RaceBoot boot;
+    if (!boot.error.empty() || !boot.UntilRacing()) {
+        state.SkipWithError(boot.error.c_str());
+        return;
+    }
+    int races = 1;
+    for (auto _ : state) {
+        Frame();
+        if (!Racing()) {
+            state.PauseTiming();
+            ++races;
+            const bool back = boot.UntilRacing();
+            state.ResumeTiming();
+            if (!back) {
+                state.SkipWithError(boot.error.c_str());
+                break;
+            }
+        }
+    }
+    const LevelManager* level = LevelManager::ins();
+    state.counters["cubes"] = level ? static_cast<double>(level->spawnedAllLetters.size()) : 0.0;
+    state.counters["races"] = races;
+}
+BENCHMARK(BM_RaceFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
