@@ -7,6 +7,8 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_system.h"
 #include "framework/scenes/fader.h"
+#include "gameplay/level/level_manager.h"
+#include "gameplay/player/player_manager.h"
 #include "gameplay/screens/screen_parts.h"
 #include "gameplay/screens/ui_boosters.h"
 #include "gameplay/screens/ui_end_game.h"
@@ -92,6 +94,10 @@ void Autoplayer::GameFrame(double dt) {
         if (UIExitGame* confirm = ShownScreen<UIExitGame>()) {
             if (AfterReaction(dt) && Tap(ShownPart(confirm->Owner(), "LeaveButton"))) {
                 leftRace = true;
+                const LevelManager* level = LevelManager::ins();
+                const PlayerManager* player = PlayerManager::ins();
+                leftLevel = level ? level->currentLevel.GetIdNumber() : 0;
+                leftScore = player ? player->gameScore : 0;
             }
         }
         return;

@@ -42,6 +42,9 @@ public:
 
     // Leaving was confirmed in "UIExitGame".
     bool LeftRace() const { return leftRace; }
+    // The level and the player's race score at the moment of leaving.
+    int LeftLevel() const { return leftLevel; }
+    int LeftScore() const { return leftScore; }
     // Why the autoplayer cannot go on (e.g. the end screen lacks the chosen button); empty while fine.
     const std::string& Failure() const { return failure; }
     // End screens seen so far in this run.
@@ -69,6 +72,8 @@ private:
     double raceScreenSeconds = 0.0;
     bool exitPressed = false;
     bool leftRace = false;
+    int leftLevel = 0;
+    int leftScore = 0;
     bool endPressed = false;
     bool playPressed = false;
     int racesEnded = 0;

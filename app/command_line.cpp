@@ -61,6 +61,7 @@ std::string UsageText() {
            "  --autoplay-exit-after S  S seconds after the race screen opens, the autoplayer\n"
            "                         presses its exit button and confirms leaving; headless,\n"
            "                         the run ends back on the menu without a result line\n"
+           "                         (stderr names the level and the race score left behind)\n"
            "  --races N              headless: end the run after N races have printed their\n"
            "                         result line (default 1; above 1 needs --autoplay)\n"
            "  --seed N               seed the game's random source (same seed, same game)\n"

@@ -186,7 +186,11 @@ struct Loop {
         }
         if (options.headless && autoplayer.LeftRace() && Engine::SceneManager::ActiveSceneName() == "Menu" &&
             !Utilities::Fader::OverlayColour().a) {
-            return false;  // left the race through the exit screen and is back on the menu
+            // Left the race through the exit screen and back on the menu. Not a result line: the race
+            // has no end, and what it had scored is dropped.
+            std::cerr << "wordrace: left the race of level " << autoplayer.LeftLevel()
+                      << " with a race score of " << autoplayer.LeftScore() << "\n";
+            return false;
         }
         if (options.seconds > 0.0 && gameSeconds + 1e-9 >= options.seconds) {
             return false;

@@ -3,6 +3,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -29,8 +30,11 @@ constexpr const char* kCap = "--seconds 400";
 // One run of the game in the background: stdout collected, stderr kept in the data folder.
 class GameProcess {
 public:
-    GameProcess(const std::filesystem::path& data, const std::string& arguments) : dataDir(data) {
-        const std::string command = std::string("'") + WORDRACE_EXE + "' --headless " + kCap +
+    // `environment` goes before the command (e.g. "WR_ASSETS_DIR='/tmp/x' ").
+    GameProcess(const std::filesystem::path& data, const std::string& arguments,
+                const std::string& environment = "")
+        : dataDir(data) {
+        const std::string command = environment + "'" + WORDRACE_EXE + "' --headless " + kCap +
                                     " --data-dir '" + data.string() + "' " + arguments + " 2>'" +
                                     (data / "stderr.txt").string() + "'";
         pipe = popen(command.c_str(), "r");
@@ -83,11 +87,13 @@ private:
     FILE* pipe = nullptr;
 };
 
-// Stars, coins and level of the profile kept in a data folder.
+// Stars, coins, level, score and win streak of the profile kept in a data folder.
 struct Profile {
     int stars = 0;
     int coins = 0;
     int level = 0;
+    int score = 0;
+    int streak = 0;
 };
 
 Profile ReadProfile(const std::filesystem::path& data) {
@@ -99,21 +105,27 @@ Profile ReadProfile(const std::filesystem::path& data) {
     profile.stars = Player::GetStar();
     profile.coins = Player::GetCoin();
     profile.level = Player::GetLevel();
+    profile.score = Player::GetScore();
+    profile.streak = Player::ins().StreakWinCount;
     Player::Unload();
     Engine::StoredSettings::Default().Close();
     return profile;
 }
 
-// Checks the one line a finished race prints and gives it back.
-nlohmann::ordered_json OneRace(GameProcess& game, int level) {
-    const int exitCode = game.Wait();
-    const std::vector<nlohmann::ordered_json> results = game.Results();
-    EXPECT_EQ(exitCode, 0) << game.Log();
-    if (results.size() != 1) {
-        ADD_FAILURE() << "level " << level << ": expected one result line\n" << game.Log();
-        return {};
-    }
-    const nlohmann::ordered_json& line = results.front();
+// The profile exactly as stored ("SaveData"), parsed; null when there is none.
+nlohmann::ordered_json ReadSaveData(const std::filesystem::path& data) {
+    EXPECT_TRUE(Engine::UserDataPaths::SetRoot(data).ok);
+    EXPECT_TRUE(Engine::StoredSettings::Default().Open(Engine::UserDataPaths::SettingsDatabase()).ok);
+    const std::string text = Engine::StoredSettings::Default().GetString("SaveData");
+    Engine::StoredSettings::Default().Close();
+    return nlohmann::ordered_json::parse(text, nullptr, false);
+}
+
+// Runs a game to its end and gives back its result lines, checking each as OneRace does.
+std::vector<nlohmann::ordered_json> Races(GameProcess& game, const std::vector<int>& levels);
+
+// Checks the fields of one result line.
+void CheckLine(const nlohmann::ordered_json& line, int level) {
     std::vector<std::string> keys;
     for (const auto& item : line.items()) {
         keys.push_back(item.key());
@@ -126,7 +138,26 @@ nlohmann::ordered_json OneRace(GameProcess& game, int level) {
     }
     EXPECT_TRUE(line.contains("seconds") && line["seconds"].is_number() && line["seconds"] > 0)
         << line.dump();
-    return line;
+}
+
+std::vector<nlohmann::ordered_json> Races(GameProcess& game, const std::vector<int>& levels) {
+    const int exitCode = game.Wait();
+    const std::vector<nlohmann::ordered_json> results = game.Results();
+    EXPECT_EQ(exitCode, 0) << game.Log();
+    if (results.size() != levels.size()) {
+        ADD_FAILURE() << "expected " << levels.size() << " result lines\n" << game.Log();
+        return {};
+    }
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        CheckLine(results[i], levels[i]);
+    }
+    return results;
+}
+
+// Checks the one line a finished race prints and gives it back.
+nlohmann::ordered_json OneRace(GameProcess& game, int level) {
+    const std::vector<nlohmann::ordered_json> results = Races(game, {level});
+    return results.empty() ? nlohmann::ordered_json() : results.front();
 }
 
 TEST(RaceEndToEnd, AutoplayWinsLevelFiveAndTheProfileGetsItsStarsCoinsAndNextLevel) {
@@ -170,22 +201,160 @@ TEST(RaceEndToEnd, TheSameSeedPlaysTheSameRace) {
     EXPECT_EQ(lineA, lineB);
 }
 
-TEST(RaceEndToEnd, EveryRaceOfTheFirstTenLevelsEnds) {
-    // The ten races run side by side; each has its own data folder.
-    std::vector<std::unique_ptr<TestTempFolder>> folders;
-    std::vector<std::unique_ptr<GameProcess>> games;
-    for (int level = 1; level <= 10; ++level) {
-        folders.push_back(std::make_unique<TestTempFolder>());
-        games.push_back(std::make_unique<GameProcess>(
-            folders.back()->Path(),
-            "--level " + std::to_string(level) + " --autoplay --seed " + std::to_string(level)));
-    }
+TEST(RaceEndToEnd, EveryRaceOfTheFirstFiftyLevelsEnds) {
+    // Ten races at a time run side by side; each has its own data folder.
+    constexpr int kLast = 50;
+    constexpr int kBatch = 10;
     const std::set<std::string> ends{"PlayerWins", "BotWins", "TimeIsUp"};
-    for (int level = 1; level <= 10; ++level) {
-        const nlohmann::ordered_json line = OneRace(*games[static_cast<std::size_t>(level - 1)], level);
-        EXPECT_TRUE(line.is_object() && ends.count(line.value("end", "")))
-            << "level " << level << ": " << line.dump();
+    for (int first = 1; first <= kLast; first += kBatch) {
+        std::vector<std::unique_ptr<TestTempFolder>> folders;
+        std::vector<std::unique_ptr<GameProcess>> games;
+        const int last = std::min(first + kBatch - 1, kLast);
+        for (int level = first; level <= last; ++level) {
+            folders.push_back(std::make_unique<TestTempFolder>());
+            games.push_back(std::make_unique<GameProcess>(
+                folders.back()->Path(),
+                "--level " + std::to_string(level) + " --autoplay --seed " + std::to_string(level)));
+        }
+        for (int level = first; level <= last; ++level) {
+            const nlohmann::ordered_json line =
+                OneRace(*games[static_cast<std::size_t>(level - first)], level);
+            EXPECT_TRUE(line.is_object() && ends.count(line.value("end", "")))
+                << "level " << level << ": " << line.dump();
+        }
     }
+}
+
+TEST(RaceEndToEnd, TheClockRunsOutOnAShortFirstLevelWhileThePlayerIsIdle) {
+    // No shipped level is sure to time out: each level's bot can use its last letter within the
+    // level's duration. The level-1 bot waits 30 s before each letter, so the three letters of level 1
+    // take it at least 91 s: with the level cut to 30 s in a copy of the content, the clock must win.
+    TestTempFolder content;
+    const std::filesystem::path assets = content / "assets";
+    std::filesystem::copy(std::filesystem::path(WR_SOURCE_DIR) / "assets", assets,
+                          std::filesystem::copy_options::recursive);
+    const std::filesystem::path table = assets / "Resources" / "EN.json";
+    nlohmann::ordered_json levels = nlohmann::ordered_json::parse(std::ifstream(table));
+    ASSERT_EQ(levels.at(0).value("Id", ""), "1");
+    ASSERT_EQ(levels.at(0).value("Word1", "").size() + levels.at(0).value("Word2", "").size() +
+                  levels.at(0).value("Word3", "").size(),
+              3u)
+        << "the bound above counts three letters";
+    levels[0]["Duration"] = "30";
+    std::ofstream(table) << levels.dump();
+
+    TestTempFolder fresh;
+    const Profile before = ReadProfile(fresh.Path());
+    TestTempFolder data;
+    GameProcess game(data.Path(), "--level 1 --seed 1", "WR_ASSETS_DIR='" + assets.string() + "' ");
+    const nlohmann::ordered_json line = OneRace(game, 1);
+    ASSERT_FALSE(line.is_null());
+    EXPECT_EQ(line.value("end", ""), "TimeIsUp") << line.dump();
+    EXPECT_EQ(line.value("stars", -1), 0) << line.dump();
+    EXPECT_NEAR(line.value("seconds", 0.0), 30.0, 0.5) << line.dump();
+
+    const Profile after = ReadProfile(data.Path());
+    EXPECT_EQ(after.level, 1);
+    EXPECT_EQ(after.stars, before.stars);
+    EXPECT_EQ(after.coins, before.coins);
+    EXPECT_EQ(after.streak, 0) << "a streak of 0 stays 0 after a loss";
+    EXPECT_EQ(after.score, before.score + line.value("score", 0));
+}
+
+TEST(RaceEndToEnd, NextLevelFromTheEndScreenPlaysTheFollowingLevelAndGrantsBothRaces) {
+    TestTempFolder fresh;
+    const Profile before = ReadProfile(fresh.Path());
+    TestTempFolder data;
+    GameProcess game(data.Path(), "--level 5 --autoplay --seed 5 --races 2 --autoplay-end next");
+    const std::vector<nlohmann::ordered_json> lines = Races(game, {5, 6});
+    ASSERT_EQ(lines.size(), 2u);
+    for (const auto& line : lines) {
+        ASSERT_EQ(line.value("end", ""), "PlayerWins") << line.dump();
+        EXPECT_GT(line.value("stars", 0), 0) << line.dump();
+    }
+    const int stars = lines[0].value("stars", 0) + lines[1].value("stars", 0);
+    const Profile after = ReadProfile(data.Path());
+    EXPECT_EQ(after.level, 7);
+    EXPECT_EQ(after.stars, before.stars + stars);
+    EXPECT_EQ(after.coins, before.coins + 2 * stars);
+    EXPECT_EQ(after.score, before.score + lines[0].value("score", 0) + lines[1].value("score", 0));
+    EXPECT_EQ(after.streak, 2);
+}
+
+TEST(RaceEndToEnd, AReplayAfterALossCountsLikeAFreshGame) {
+    // Race one is left to the bot; the replay of the same level is won and grants its stars.
+    TestTempFolder fresh;
+    const Profile before = ReadProfile(fresh.Path());
+    TestTempFolder data;
+    GameProcess game(
+        data.Path(),
+        "--level 16 --autoplay --seed 16 --races 2 --autoplay-end replay --autoplay-idle-races 1");
+    const std::vector<nlohmann::ordered_json> lines = Races(game, {16, 16});
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].value("end", ""), "PlayerWins") << lines[0].dump();
+    ASSERT_EQ(lines[1].value("end", ""), "PlayerWins") << lines[1].dump();
+    const int stars = lines[1].value("stars", 0);
+    EXPECT_GT(stars, 0);
+
+    const Profile after = ReadProfile(data.Path());
+    EXPECT_EQ(after.level, 17);
+    EXPECT_EQ(after.stars, before.stars + stars);
+    EXPECT_EQ(after.coins, before.coins + 2 * stars);
+    EXPECT_EQ(after.score, before.score + lines[0].value("score", 0) + lines[1].value("score", 0));
+    EXPECT_EQ(after.streak, 1);
+}
+
+// The end screen offers no replay button after a win yet (only home and next level), so a player
+// cannot replay a won level; enable this once it does.
+TEST(RaceEndToEnd, DISABLED_AReplayAfterAWinGrantsNoStarsAndKeepsTheLevel) {
+    TestTempFolder fresh;
+    const Profile before = ReadProfile(fresh.Path());
+    TestTempFolder data;
+    GameProcess game(data.Path(), "--level 5 --autoplay --seed 5 --races 2 --autoplay-end replay");
+    const std::vector<nlohmann::ordered_json> lines = Races(game, {5, 5});
+    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines[0].value("end", ""), "PlayerWins") << lines[0].dump();
+    ASSERT_EQ(lines[1].value("end", ""), "PlayerWins") << lines[1].dump();
+    const int stars = lines[0].value("stars", 0);
+    EXPECT_GT(stars, 0);
+    EXPECT_EQ(lines[1].value("stars", -1), 0) << "the replay of a win grants no stars";
+
+    const Profile after = ReadProfile(data.Path());
+    EXPECT_EQ(after.level, 6) << "the replay of a win keeps the level";
+    EXPECT_EQ(after.stars, before.stars + stars);
+    EXPECT_EQ(after.coins, before.coins + 2 * stars);
+    EXPECT_EQ(after.score, before.score + lines[0].value("score", 0) + lines[1].value("score", 0))
+        << "the replay's score still counts";
+    EXPECT_EQ(after.streak, 1) << "the replay of a win leaves the streak";
+}
+
+TEST(RaceEndToEnd, LeavingThroughTheExitScreenChangesNothingInTheProfile) {
+    // The first run puts the profile at level 1129 and leaves its race at once; the second starts from
+    // the menu, plays for a few seconds (long words, so it is still racing) and leaves.
+    TestTempFolder data;
+    GameProcess first(data.Path(), "--level 1129 --autoplay --seed 3 --autoplay-exit-after 1");
+    ASSERT_EQ(first.Wait(), 0) << first.Log();
+    EXPECT_TRUE(first.Results().empty()) << first.output;
+    nlohmann::ordered_json before = ReadSaveData(data.Path());
+    ASSERT_TRUE(before.is_object());
+    ASSERT_EQ(before.value("Level", 0), 1129);
+
+    GameProcess second(data.Path(), "--autoplay --seed 4 --autoplay-exit-after 6 --trace-scenes");
+    ASSERT_EQ(second.Wait(), 0) << second.Log();
+    EXPECT_TRUE(second.Results().empty()) << second.output;
+    // It had placed letters when it left, and went back to the menu.
+    EXPECT_THAT(second.Log(), ::testing::ContainsRegex("scene: Game\nscene: Loading\nscene: Menu"));
+    EXPECT_THAT(second.Log(),
+                ::testing::ContainsRegex("left the race of level 1129 with a race score of [1-9]"));
+    nlohmann::ordered_json after = ReadSaveData(data.Path());
+    ASSERT_TRUE(after.is_object());
+
+    // Every start counts itself (run count, first-run marks) and stamps its save; nothing else moves.
+    for (const char* startField : {"RunCount", "FirstRun", "TutorialCompleted", "LastUpdate"}) {
+        before.erase(startField);
+        after.erase(startField);
+    }
+    EXPECT_EQ(after, before) << "before: " << before.dump() << "\nafter:  " << after.dump();
 }
 
 }  // namespace
