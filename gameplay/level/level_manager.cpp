@@ -8,6 +8,7 @@
 
 #include "engine/core/logger.h"
 #include "engine/core/random.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/tweens.h"
 #include "engine/localization/localization.h"
 #include "engine/localization/text_case.h"
@@ -93,6 +94,13 @@ void LevelManager::Awake() {
     }
     if (!wordPreview->GetComponent<WordPreviewFitter>()) {
         wordPreview->AddComponent<WordPreviewFitter>();
+    }
+    // Both wait hidden in the scene until a tutorial or the radar shows them.
+    if (!tutorialHandGO) {
+        tutorialHandGO = Engine::SceneManager::FindObject(kTutorialHandName, true);
+    }
+    if (!magnetGO) {
+        magnetGO = Engine::SceneManager::FindObject(kMagnetName, true);
     }
 }
 
@@ -393,13 +401,15 @@ Engine::Routine LevelManager::PrepareLevelRoutine() {
 }
 
 void LevelManager::StartRace(int levelId) {
-    // Levels 1 to 3 open with tutorial prompts that switch grabbing on themselves.
-    const bool tutorial =
-        tutorialStarter && levelId <= 3 && (levelId <= 2 || Player::ins().Tokens.swapToken > 0);
-    if (tutorial) {
-        tutorialStarter(levelId);
-    }
-    if (!tutorial || levelId == 3) {
+    PlayerManager* player = PlayerManager::ins();
+    // Levels 1 and 2 open with the tutorial prompt, which switches grabbing on itself; level 3
+    // points at the swap button when the profile has a swap to try.
+    if (levelId <= 2 && player) {
+        player->TutorialHint(levelId <= 1);
+    } else {
+        if (levelId == 3 && player && Player::ins().Tokens.swapToken >= 1) {
+            player->UseHintTutorial();
+        }
         RaceLinks::StartGrabbing();
     }
     if (GameTimer* timer = GameTimer::ins()) {

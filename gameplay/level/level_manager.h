@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -101,9 +100,12 @@ public:
     Bot bot;
     Engine::RoutineHandle loadingRoutine;
 
-    // Starts the tutorial prompts of levels 1 to 3 (the tutorial's owner installs it); it then
-    // decides when grabbing comes on. Without one, grabbing comes on with the race.
-    std::function<void(int levelId)> tutorialStarter;
+    // the tutorials' pointing hand and the radar's magnet (its first child carries the cube); when
+    // the scene sets none, Awake looks them up by the names kTutorialHandName and kMagnetName
+    static constexpr const char* kTutorialHandName = "Tutorial Hand";
+    static constexpr const char* kMagnetName = "Magnet";
+    Engine::Ref<Engine::Object> tutorialHandGO;
+    Engine::Ref<Engine::Object> magnetGO;
 
 private:
     Engine::Routine LoadLevelRoutine(int levelIndex);

@@ -1,16 +1,100 @@
 #pragma once
 
-#include "framework/core/singleton.h"
+#include <vector>
 
-// The player's side of one race: score, stars and letters placed. Boosters read and pause through it.
+#include <glm/vec3.hpp>
+
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/core/tween_handle.h"
+#include "framework/core/singleton.h"
+#include "gameplay/word/letter.h"
+
+// The player's side of one race: score, stars and letters placed, the five boosters of the race
+// screen (clue, swap, hindsight, new word, radar) and the tutorial prompts of the first levels.
+// Clue, swap and radar exclude each other and themselves, hindsight and new word only themselves,
+// and a tutorial prompt excludes every booster; nothing starts while the game is ending.
 class PlayerManager : public Utilities::Singleton<PlayerManager> {
 public:
-    // Clears the race tallies; called when a level loads and when it ends.
+    static constexpr float kHindsightStepSeconds = 0.5f;
+    static constexpr float kSwapStepSeconds = 0.5f;
+    static constexpr float kSwapRise = 4.0f;
+    static constexpr float kNewWordForce = 50.0f;
+    static constexpr int kPulseDilation = 10;
+    static constexpr float kMagnetCarrySeconds = 1.0f;
+    static constexpr float kHandMoveSeconds = 1.0f;
+    inline static const glm::vec3 kNewWordSpawn{0.0f, 7.0f, -1.0f};
+    // where the magnet hangs over the cube it picks, and over the slot it carries it to
+    inline static const glm::vec3 kMagnetOverCube{0.0f, 4.0f, -2.3f};
+    inline static const glm::vec3 kMagnetOverSlot{0.0f, 4.0f, -4.3f};
+    // the swap button pointer's place and turn on the button
+    inline static const glm::vec3 kSwapPointerPosition{210.0f, -46.0f, -114.0f};
+    inline static const glm::vec3 kSwapPointerRotation{36.0f, 113.0f, -234.0f};
+
+    // Clears the race tallies and every booster flag, and stops a running tutorial prompt; called
+    // when a level loads and when it ends.
     void ResetPlayer();
 
+    // boosters: each does nothing when excluded, during the end of the game, or without a count
+    // Shows the current word again for 3 seconds (one per game).
+    void UseHint();
+    // Spells the rest of the level automatically; the clock and the bot stop.
+    void UseSwap();
+    // Highlights, one after another, the pile cubes of the letters still to place.
+    void UseHindsight();
+    // Drops a fresh cube for every letter still to place and highlights them.
+    void UseNewWord();
+    // A magnet carries the cube of the next letter into the word bar.
+    void UseRadar();
+
+    // The first cube of the level not yet placed that shows the next letter of the current word,
+    // or nullptr.
+    Letter* GetNextLetterInScene() const;
+    // One throb of a cube's outline over `delayTime` seconds; nothing for no cube.
+    Engine::Routine FlashLetterRoutine(Engine::Ref<Letter> letterInScene, float delayTime);
+
+    // tutorial prompts, started by the level manager as the race begins
+    // Levels 1 (with the hand) and 2: the next needed cube throbs until three letters are placed.
+    void TutorialHint(bool showHand);
+    Engine::Routine TutorialHintRoutine(bool showHand);
+    // Level 3: the hand points at the swap button for a moment.
+    void UseHintTutorial();
+    Engine::Routine UseHintTutorialRoutine();
+    // Level 1: the hand picks the cube and carries it over the detector into the word bar.
+    Engine::Routine HandGrabAndMoveRoutine(Engine::Ref<Letter> toGrabLetter);
+
+    // race tallies
     int gameScore = 0;
     int gameStar = 0;
     int usedLetterCount = 0;
+    // booster and prompt state
     // The clue is showing the word: the bonus window waits for it to close.
     bool usingHint = false;
+    bool usingTutorialHint = false;
+    Engine::RoutineHandle tutorialHintRoutine;
+    bool usingSwap = false;
+    // the swap finished a word and goes on with the next one (without paying again)
+    bool recurseSwap = false;
+    bool usingHindsight = false;
+    bool usingNewWord = false;
+    bool usingRadar = false;
+
+private:
+    Engine::Routine UseHintRoutine();
+    Engine::Routine UseSwapRoutine();
+    Engine::Routine UseHindsightRoutine(float stepTime);
+    Engine::Routine UseNewWordRoutine();
+    Engine::Routine UseRadarRoutine();
+
+    // Clue, swap and radar may start: none of them nor a prompt is running and no game is ending.
+    bool ExclusiveBoosterFree() const;
+    // The game is ending (the session flow or the closing of the last word).
+    static bool GameEnding();
+    // Pulses the renderer's outline dilation to kPulseDilation and back `times` times, `seconds`
+    // each way; RestoreDilation puts back what it was before the first pulse.
+    void PulseDilation(int times, float seconds);
+    void RestoreDilation();
+
+    Engine::TweenHandle dilationTween;
+    int baseDilation = 0;
 };

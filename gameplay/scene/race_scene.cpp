@@ -12,6 +12,7 @@
 #include "gameplay/data/level_data.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/level/race_tables.h"
+#include "gameplay/scene/race_outline_link.h"
 #include "gameplay/session/game_manager.h"
 #include "gameplay/session/race_links.h"
 #include "progress/profile/player.h"
@@ -26,6 +27,7 @@ void RaceScene::Awake() {
     RaceLinks::panels = this;
     RaceLinks::sounds = &sounds;
     RaceLinks::effects = &effects;
+    RaceLinks::outlines = &RaceOutlineLink::Main();
 }
 
 void RaceScene::LoadTables() {
@@ -69,6 +71,9 @@ void RaceScene::OnDestroy() {
     }
     if (RaceLinks::effects == &effects) {
         RaceLinks::effects = nullptr;
+    }
+    if (RaceLinks::outlines == &RaceOutlineLink::Main()) {
+        RaceLinks::outlines = nullptr;
     }
 }
 

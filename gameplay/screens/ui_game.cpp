@@ -149,10 +149,33 @@ void UIGame::ConnectBooster(SkillButton* skill) {
     }
     const TokenType type = skill->tokenType;
     skill->button->onClick.AddListener([type] {
-        if (boosterAction) {
-            boosterAction(type);
+        PlayerManager* player = PlayerManager::ins();
+        if (!player) {
+            return;
+        }
+        switch (type) {
+            case TokenType::Clue:
+                player->UseHint();
+                break;
+            case TokenType::Swap:
+                player->UseSwap();
+                break;
+            case TokenType::Hindsight:
+                player->UseHindsight();
+                break;
+            case TokenType::NewWord:
+                player->UseNewWord();
+                break;
+            case TokenType::Radar:
+                player->UseRadar();
+                break;
         }
     });
+}
+
+Engine::Object* UIGame::SwapSkillButtonObject() {
+    SkillButton* skill = swapSkillButton.Get();
+    return skill ? &skill->Owner() : nullptr;
 }
 
 // ---- scores and stars

@@ -44,18 +44,15 @@ public:
     void SetBotStarSlider();
 
     // booster buttons
-    void UpdateHintSkillUI();
-    void UpdateSwapSkillUI();
-    void UpdateRadarSkillUI();
-    void UpdateHindsightSkillUI();
-    void UpdateNewWordSkillUI();
+    void UpdateHintSkillUI() override;
+    void UpdateSwapSkillUI() override;
+    void UpdateRadarSkillUI() override;
+    void UpdateHindsightSkillUI() override;
+    void UpdateNewWordSkillUI() override;
+    Engine::Object* SwapSkillButtonObject() override;
 
     void ExitGameButtonClick();
     void SettingsButtonClick();
-
-    // What a booster button does when pressed; the in-race boosters install these. Left empty, the
-    // button does nothing.
-    static inline std::function<void(TokenType)> boosterAction;
 
     void Awake() override;
     // Finds the parts and connects the buttons, once.

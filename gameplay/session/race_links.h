@@ -3,6 +3,7 @@
 #include "gameplay/session/race_analytics.h"
 #include "gameplay/session/race_effects.h"
 #include "gameplay/session/race_grabber.h"
+#include "gameplay/session/race_outlines.h"
 #include "gameplay/session/race_panels.h"
 #include "gameplay/session/race_screen.h"
 #include "gameplay/session/race_sounds.h"
@@ -16,6 +17,7 @@ struct RaceLinks {
     static inline IRaceGrabber* grabber = nullptr;
     static inline IRaceEffects* effects = nullptr;
     static inline IRaceAnalytics* analytics = nullptr;
+    static inline IRaceOutlines* outlines = nullptr;
 
     static void Clear() {
         screen = nullptr;
@@ -24,6 +26,7 @@ struct RaceLinks {
         grabber = nullptr;
         effects = nullptr;
         analytics = nullptr;
+        outlines = nullptr;
     }
     static int PlaySound(std::string_view name) { return sounds ? sounds->PlaySound(name) : 0; }
     // Release, Clear and grabbing off: the usual way to stop grabbing.

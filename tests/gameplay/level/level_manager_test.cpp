@@ -110,24 +110,32 @@ TEST_F(LevelLoadTest, RaceStartsByLevelId) {
         int levelNumber;
         std::size_t cubes;
         bool bonus;
-        bool tutorial;
+        bool prompt;  // the tutorial prompt runs
         int swapTokens;
-        bool grabbing;  // switched on by the race itself, not left to a tutorial prompt
+        bool swapPointer;  // the hand points at the swap button 1.1 s into the race
+        bool grabbing;     // on 0.6 s into the race
     };
-    // level 1 CAT: no extras, no bonus, the hand tutorial; level 2 DOG: 15 extras, bonus, tutorial;
-    // level 3 SUN: the swap tutorial only with a swap token, grabbing on either way; level 4 TREE
-    // HOUSE: 9 + 15
-    const Case cases[] = {{1, 3, false, true, 0, false},
-                          {2, 18, true, true, 0, false},
-                          {3, 18, true, false, 0, true},
-                          {3, 18, true, true, 1, true},
-                          {4, 24, true, false, 1, true}};
+    // level 1 CAT: no extras, no bonus, the hand's demonstration (grabbing stays off meanwhile);
+    // level 2 DOG: 15 extras, bonus, the prompt without the hand; level 3 SUN: the swap pointer only
+    // with a swap token, grabbing on either way; level 4 TREE HOUSE: 9 + 15
+    const Case cases[] = {{1, 3, false, true, 0, false, false},
+                          {2, 18, true, true, 0, false, true},
+                          {3, 18, true, false, 0, false, true},
+                          {3, 18, true, false, 1, true, true},
+                          {4, 24, true, false, 1, false, true}};
+    struct ScreenWithSwapButton : RecordingScreen {
+        Engine::Object* SwapSkillButtonObject() override { return button; }
+        Engine::Object* button = nullptr;
+    } withButton;
+    withButton.button = &Engine::Object::Create("swapSkillButton");
+    RaceLinks::screen = &withButton;
+    Engine::Object& hand = Engine::Object::Create("Hand");
+    hand.SetActive(false);
+    level->tutorialHandGO = &hand;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.levelNumber) + " with " + std::to_string(c.swapTokens) +
                      " swap tokens");
         Player::ins().Tokens.swapToken = c.swapTokens;
-        std::vector<int> tutorials;
-        level->tutorialStarter = [&tutorials](int id) { tutorials.push_back(id); };
         grabber.active = false;
         panels.gameShown = 0;
         level->LoadLevel(c.levelNumber - 1);
@@ -140,7 +148,8 @@ TEST_F(LevelLoadTest, RaceStartsByLevelId) {
         EXPECT_TRUE(timer->gameTimerRoutine.IsRunning());
         EXPECT_TRUE(bot->botRoutine.IsRunning());
         EXPECT_EQ(score->startBonusRoutine.IsRunning(), c.bonus);
-        EXPECT_EQ(tutorials.size(), c.tutorial ? 1u : 0u);
+        EXPECT_EQ(player->usingTutorialHint, c.prompt);
+        EXPECT_EQ(player->tutorialHintRoutine.IsRunning(), c.prompt);
         EXPECT_EQ(grabber.active, c.grabbing);
         EXPECT_EQ(canvas->spawnedLetterItems.size(), level->GetCurrentWord().size());
         EXPECT_TRUE(canvas->IsShown());
@@ -148,8 +157,12 @@ TEST_F(LevelLoadTest, RaceStartsByLevelId) {
         for (const Engine::Ref<Letter>& cube : level->spawnedAllLetters) {
             ASSERT_TRUE(cube);
             EXPECT_TRUE(cube->Owner().ActiveSelf());
-            EXPECT_EQ(cube->Owner().Parent(), nullptr);
             EXPECT_NE(cube->assignedMaterial, level->letterDefaultMaterial);
+        }
+        Run(1.0);
+        EXPECT_EQ(hand.Parent() == withButton.button && hand.ActiveSelf(), c.swapPointer);
+        for (const Engine::Ref<Letter>& cube : level->spawnedAllLetters) {
+            EXPECT_EQ(cube->Owner().Parent(), nullptr);
         }
         std::vector<Engine::Object*> cubes;
         for (const Engine::Ref<Letter>& cube : level->spawnedAllLetters) {
@@ -164,6 +177,7 @@ TEST_F(LevelLoadTest, RaceStartsByLevelId) {
         EXPECT_FALSE(score->startBonusRoutine.IsRunning());
         EXPECT_FALSE(bot->botRoutine.IsRunning());
     }
+    RaceLinks::screen = &screen;
 }
 
 TEST_F(LevelLoadTest, ALevelOutsideTheTableIsRefusedWithAMessage) {
