@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
+#include "gameplay/word/word_canvas.h"
 
 namespace Engine {
 class Object;
@@ -9,7 +10,7 @@ class Object;
 
 // Scales a world-space panel (the word bar) with the screen: on a screen narrower than the reference
 // shape the panel shrinks by the ratio of the two aspects, never beyond a given size.
-class CameraFitter : public Engine::Component {
+class CameraFitter : public Engine::Component, public IPanelFitter {
 public:
     // the object whose local scale is fitted (this object unless set)
     Engine::Object* _transform = nullptr;
@@ -18,7 +19,7 @@ public:
     float referenceSize = 1.0f;
 
     // Waits for the end of the frame, then tweens the scale to TargetScale in `duration` seconds.
-    void Fit(float duration, float maxSize);
+    void Fit(float duration, float maxSize) override;
     // (referenceHeight / referenceWidth) × referenceSize / (screen height / screen width), capped at
     // maxSize when maxSize is not 0.
     float TargetScale(float screenWidth, float screenHeight, float maxSize) const;

@@ -1,5 +1,6 @@
 #include "gameplay/pile/colliders.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -44,6 +45,41 @@ Engine::Object* Colliders::FindFrustumCamera() {
     return found;
 }
 
+std::optional<std::array<Engine::Plane, 4>> Colliders::ViewPlanes() {
+    Engine::Object* cameraObject = FindFrustumCamera();
+    const auto* lens = cameraObject ? cameraObject->GetComponent<Engine::CameraComponent>() : nullptr;
+    if (!lens) {
+        return std::nullopt;
+    }
+    const glm::vec2 screen = PileCamera::ScreenSize();
+    const Engine::Camera camera = PileCamera::FromComponent(*lens, screen);
+    // Insets scale with the screen as the race screen's bars do.
+    const float scale =
+        (referenceResolution.x > 0.0f && referenceResolution.y > 0.0f)
+            ? std::sqrt((screen.x / referenceResolution.x) * (screen.y / referenceResolution.y))
+            : 1.0f;
+    const float left = std::clamp(sideInset * scale, 0.0f, screen.x * 0.45f);
+    const float right = screen.x - left;
+    const float top = std::clamp(topInset * scale, 0.0f, screen.y * 0.9f);
+    const float bottom = std::max(top + 1.0f, screen.y - std::max(bottomInset * scale, 0.0f));
+    const auto direction = [&](float x, float y) { return camera.ScreenPointToRay({x, y}).direction; };
+    const glm::vec3 inward = direction((left + right) / 2.0f, (top + bottom) / 2.0f);
+    // The plane through the camera holding the view rays of two screen points, facing the middle.
+    const auto plane = [&](glm::vec3 a, glm::vec3 b) {
+        glm::vec3 normal = glm::normalize(glm::cross(a, b));
+        if (glm::dot(normal, inward) < 0.0f) {
+            normal = -normal;
+        }
+        return Engine::Plane{normal, -glm::dot(normal, camera.position)};
+    };
+    return std::array<Engine::Plane, 4>{
+        plane(direction(left, top), direction(left, bottom)),
+        plane(direction(right, top), direction(right, bottom)),
+        plane(direction(left, bottom), direction(right, bottom)),
+        plane(direction(left, top), direction(right, top)),
+    };
+}
+
 void Colliders::SetColliders() {
     Engine::Object* cameraObject = FindFrustumCamera();
     const auto* lens = cameraObject ? cameraObject->GetComponent<Engine::CameraComponent>() : nullptr;
@@ -56,7 +92,7 @@ void Colliders::SetColliders() {
     // serve, and then stays as it was.
     const bool wasActive = cameraObject->ActiveSelf();
     cameraObject->SetActive(true);
-    const auto planes = PileCamera::FromComponent(*lens, PileCamera::ScreenSize()).FrustumPlanes();
+    const auto planes = *ViewPlanes();
 
     struct Wall {
         const char* name;
@@ -78,7 +114,8 @@ void Colliders::SetColliders() {
         const Engine::Plane& plane = planes[i];
         Engine::Object& border = Engine::Object::Create(wall.name);
         border.SetLayer(Engine::PhysicsLayers::kIgnoreRaycast);
-        border.localPosition = -plane.normal * plane.distance + wall.offset;
+        const float halfThickness = innerFaceOnPlane ? wall.scale.y / 2.0f : 0.0f;
+        border.localPosition = -plane.normal * (plane.distance + halfThickness) + wall.offset;
         border.localRotation = UpAlong(plane.normal);
         border.localScale = wall.scale;
         border.AddComponent<Engine::BoxCollider>();
@@ -103,6 +140,24 @@ void Colliders::Deserialize(const nlohmann::json& fields) {
     readFloat("rightMargin", rightMargin);
     readFloat("bottomMargin", bottomMargin);
     readFloat("topMargin", topMargin);
+    readFloat("topInset", topInset);
+    readFloat("bottomInset", bottomInset);
+    readFloat("sideInset", sideInset);
+    if (auto it = fields.find("innerFaceOnPlane"); it != fields.end()) {
+        if (it->is_boolean()) {
+            innerFaceOnPlane = it->get<bool>();
+        } else {
+            Engine::Logger::Warning("Colliders: field \"innerFaceOnPlane\" is not true or false; ignored.");
+        }
+    }
+    if (auto it = fields.find("referenceResolution"); it != fields.end()) {
+        if (it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number()) {
+            referenceResolution = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+        } else {
+            Engine::Logger::Warning(
+                "Colliders: field \"referenceResolution\" needs [width, height]; ignored.");
+        }
+    }
     if (auto it = fields.find("frustumCamera"); it != fields.end()) {
         if (it->is_string()) {
             frustumCameraName = it->get<std::string>();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
+#include "engine/render/camera.h"
 #include "framework/core/singleton.h"
 
 // The four invisible walls of the pile, standing on the left, right, bottom and top planes of the
@@ -25,6 +27,16 @@ public:
     float rightMargin = 0.0f;
     float bottomMargin = 0.0f;
     float topMargin = 0.0f;
+    // Bands of the screen the pile keeps clear of (the race screen's header and word bar at the top,
+    // its booster bar at the bottom), in units of a referenceResolution screen scaled to the real one
+    // the way the race screen is (matched half way between width and height).
+    float topInset = 0.0f;
+    float bottomInset = 0.0f;
+    float sideInset = 0.0f;
+    glm::vec2 referenceResolution{720.0f, 1280.0f};
+    // Each wall moved out along its plane's normal by half its thickness, so that its inner face lies
+    // on the plane whatever the screen's shape (the margins then add to that).
+    bool innerFaceOnPlane = false;
     // the object with the Camera component whose view the walls follow
     Engine::Ref<Engine::Object> frustumCamera;
     // found by this name when frustumCamera is not set (templates name it)
@@ -34,7 +46,12 @@ public:
     // second call replaces the walls.
     void SetColliders();
 
-    // fields: "leftMargin", "rightMargin", "bottomMargin", "topMargin" (numbers), "frustumCamera" (name)
+    // The left, right, bottom and top planes through the camera and the edges of the screen less the
+    // insets, normals pointing inwards; the walls stand on them. None without the camera.
+    std::optional<std::array<Engine::Plane, 4>> ViewPlanes();
+
+    // fields: "leftMargin", "rightMargin", "bottomMargin", "topMargin", "topInset", "bottomInset",
+    // "sideInset" (numbers), "referenceResolution" [w, h], "innerFaceOnPlane" (bool), "frustumCamera" (name)
     void Deserialize(const nlohmann::json& fields) override;
     void Awake() override;
 

@@ -5,6 +5,7 @@
 #include "gameplay/pile/camera_fitter.h"
 #include "gameplay/pile/colliders.h"
 #include "gameplay/pile/grabber.h"
+#include "gameplay/pile/material_library.h"
 #include "gameplay/pile/random_material.h"
 #include "gameplay/pile/vfx_manager.h"
 #include "gameplay/word/letter_template.h"
@@ -19,4 +20,5 @@ void RegisterPileComponents() {
     Engine::ComponentRegistry::Register<CameraFitter>("CameraFitter");
     Engine::ComponentRegistry::Register<RandomMaterial>("RandomMaterial");
     Engine::ComponentRegistry::Register<VFXManager>("VFXManager");
+    Engine::ComponentRegistry::Register<MaterialLibrary>("MaterialLibrary");
 }

@@ -1,6 +1,6 @@
 #pragma once
 
 // Makes the pile's components known to templates and scenes: "Grabber", "Colliders", "CameraFitter",
-// "RandomMaterial", "VFXManager", with "Letter", the physics and the render components they sit beside. Safe
+// "RandomMaterial", "VFXManager", "MaterialLibrary", with "Letter", the physics and the render components they sit beside. Safe
 // to call more than once.
 void RegisterPileComponents();

@@ -1,6 +1,7 @@
 #include "gameplay/pile/playground_scene.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,8 @@ constexpr float kSpawnFirstLayer = 1.0f;
 constexpr float kSpawnJitter = 0.1f;
 constexpr int kSpawnLayers = 6;
 
-// Every grid point inside the four side planes of the camera's view, layer by layer, in random order.
-std::vector<glm::vec3> SpawnPoints(Engine::Random& random, const Engine::Camera& camera) {
-    const auto planes = camera.FrustumPlanes();
+// Every grid point inside the four planes the walls stand on, layer by layer, in random order.
+std::vector<glm::vec3> SpawnPoints(Engine::Random& random, const std::array<Engine::Plane, 4>& planes) {
     std::vector<glm::vec3> points;
     for (int layer = 0; layer < kSpawnLayers; ++layer) {
         for (float x = -12.0f; x <= 12.0f; x += kSpawnSpacing) {
@@ -72,13 +72,14 @@ bool BuildPlayground(int cubes) {
     if (Grabber* grabber = Grabber::ins()) {
         grabber->isActive = true;
     }
-    const std::optional<Engine::Camera> camera = PileCamera::Main();
-    if (!camera) {
-        Engine::Logger::Error("Playground: the scene has no camera; no cubes dropped.");
+    Colliders* walls = Colliders::ins();
+    const auto planes = walls ? walls->ViewPlanes() : std::nullopt;
+    if (!planes) {
+        Engine::Logger::Error("Playground: the scene has no walls with a camera; no cubes dropped.");
         return false;
     }
     Engine::Random& random = Engine::Random::Default();
-    const std::vector<glm::vec3> points = SpawnPoints(random, *camera);
+    const std::vector<glm::vec3> points = SpawnPoints(random, *planes);
     if (points.size() < static_cast<std::size_t>(cubes)) {
         Engine::Logger::Warning("Playground: room for " + std::to_string(points.size()) + " of " +
                                 std::to_string(cubes) + " cubes inside the walls.");

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/prefabs.h"
 #include "engine/core/logger.h"
-
 #include "gameplay/level/level_manager.h"
 #include "gameplay/word/letter.h"
 
@@ -19,16 +19,67 @@ void WordCanvas::Deserialize(const nlohmann::json& fields) {
                 std::to_string(maxLetterCount) + ".");
         }
     }
+    if (auto it = fields.find("letterItemPrefab"); it != fields.end()) {
+        if (it->is_string()) {
+            letterItemPrefab = it->get<std::string>();
+        } else {
+            Engine::Logger::Warning(
+                "WordCanvas: field \"letterItemPrefab\" needs a template address; ignored.");
+        }
+    }
+    const auto readLength = [&](const char* key, float& value) {
+        if (auto it = fields.find(key); it != fields.end()) {
+            if (it->is_number() && it->get<float>() >= 0.0f) {
+                value = it->get<float>();
+            } else {
+                Engine::Logger::Warning(std::string("WordCanvas: field \"") + key +
+                                        "\" needs a number of at least 0; ignored.");
+            }
+        }
+    };
+    readLength("slotSpacing", slotSpacing);
+    readLength("backingPadding", backingPadding);
 }
 
 void WordCanvas::Awake() {
-    // A scene without authored bar objects still gets a working bar.
+    cameraFitter = Owner().GetComponent<IPanelFitter>();
+    // The authored bar is found by name; a scene without one still gets a working bar.
+    if (!rect) {
+        rect = Owner().FindChild("Rect");
+    }
     if (!rect) {
         rect = &Engine::Object::Create("WordCanvas Rect", &Owner());
     }
     if (!content) {
+        content = rect->FindChild("Content");
+    }
+    if (!content) {
         content = &Engine::Object::Create("Content", rect.Get());
     }
+    if (!backing) {
+        backing = rect->FindChild("Backing");
+    }
+    if (backing) {
+        backingScale = backing->localScale;
+    }
+}
+
+Engine::Object& WordCanvas::MakeSlot(Engine::Object& parent, std::size_t index) {
+    const std::string name = "LetterItem " + std::to_string(index + 1);
+    Engine::Object* slot = nullptr;
+    if (!letterItemPrefab.empty()) {
+        slot = Engine::Prefabs::Instantiate(letterItemPrefab, &parent);
+        if (!slot) {
+            Engine::Logger::Error("WordCanvas: slot template \"" + letterItemPrefab +
+                                  "\" could not be built; the slot has no look.");
+            letterItemPrefab.clear();
+        }
+    }
+    if (!slot) {
+        slot = &Engine::Object::Create(name, &parent);
+    }
+    slot->name = name;
+    return *slot;
 }
 
 void WordCanvas::Prepare() {
@@ -37,17 +88,24 @@ void WordCanvas::Prepare() {
     const std::string word = level ? level->GetCurrentWord() : std::string();
     Engine::Object* parent = content ? content.Get() : &Owner();
     for (std::size_t i = 0; i < word.size(); ++i) {
-        Engine::Object& slot = Engine::Object::Create("LetterItem " + std::to_string(i + 1), parent);
-        LetterItem& item = slot.AddComponent<LetterItem>();
+        Engine::Object& slot = MakeSlot(*parent, i);
+        LetterItem* item = slot.GetComponent<LetterItem>();
+        if (!item) {
+            item = &slot.AddComponent<LetterItem>();
+        }
         if (level) {
             if (const LetterTemplate* letter = level->FindTemplate(word[i])) {
-                item.assignedLetter = letter->value;
+                item->assignedLetter = letter->value;
             }
         }
-        spawnedLetterItems.emplace_back(item);
+        spawnedLetterItems.emplace_back(*item);
         if (static_cast<int>(i) + 1 > maxLetterCount) {
             slot.SetActive(false);
         }
+    }
+    LayoutSlots();
+    if (cameraFitter) {
+        cameraFitter->Fit(kFitSeconds, kMaxFitScale);
     }
     Show();
 }
@@ -99,6 +157,26 @@ void WordCanvas::SlideWindow(int placedCount, int wordLength) {
     }
     if (Engine::Object* next = slot(placedCount)) {
         next->SetActive(true);
+    }
+    LayoutSlots();
+}
+
+void WordCanvas::LayoutSlots() {
+    std::vector<Engine::Object*> shown;
+    for (const Engine::Ref<LetterItem>& item : spawnedLetterItems) {
+        if (item && item->Owner().ActiveSelf()) {
+            shown.push_back(&item->Owner());
+        }
+    }
+    // The bar's +x is the screen's left, so the first shown slot gets the largest x.
+    const float middle = (static_cast<float>(shown.size()) - 1.0f) / 2.0f;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        shown[i]->localPosition = glm::vec3((middle - static_cast<float>(i)) * slotSpacing, 0.0f, 0.0f);
+    }
+    if (Engine::Object* plate = backing.Get(); plate && !shown.empty()) {
+        glm::vec3 scale = backingScale;
+        scale.x = static_cast<float>(shown.size()) * slotSpacing + 2.0f * backingPadding;
+        plate->localScale = scale;
     }
 }
 

@@ -23,7 +23,7 @@ TEST_F(PileWallsTest, FourWallsStandOnTheViewEdgesOfAnyScreenShape) {
         SCOPED_TRACE(screen.x);
         Engine::Input::Main().SetWindowSize(screen.x, screen.y);
         colliders->SetColliders();
-        const auto planes = PileCamera::Main()->FrustumPlanes();
+        const auto planes = *colliders->ViewPlanes();
         const Engine::Ref<Engine::Object> walls[] = {colliders->leftBorder, colliders->rightBorder,
                                                      colliders->bottomBorder, colliders->topBorder};
         for (int i = 0; i < 4; ++i) {
@@ -43,6 +43,53 @@ TEST_F(PileWallsTest, FourWallsStandOnTheViewEdgesOfAnyScreenShape) {
         Frame();
         // Rebuilding replaced the walls instead of adding more.
         EXPECT_EQ(colliders->Owner().ChildCount(), 4);
+    }
+}
+
+TEST_F(PileWallsTest, ThePileStaysBetweenTheRaceScreensBarsOnAnyScreenShape) {
+    Colliders* colliders = Colliders::ins();
+    ASSERT_GT(colliders->topInset, 0.0f);
+    ASSERT_GT(colliders->bottomInset, 0.0f);
+    for (const glm::ivec2 screen : {glm::ivec2(720, 1280), glm::ivec2(1080, 2340), glm::ivec2(1280, 720)}) {
+        SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+        Engine::Input::Main().SetWindowSize(screen.x, screen.y);
+        colliders->SetColliders();
+        const float scale =
+            std::sqrt(static_cast<float>(screen.x) / 720.0f * static_cast<float>(screen.y) / 1280.0f);
+        const float top = colliders->topInset * scale;
+        const float bottom = static_cast<float>(screen.y) - colliders->bottomInset * scale;
+        const Engine::Object* walls[] = {colliders->leftBorder.Get(), colliders->rightBorder.Get(),
+                                         colliders->bottomBorder.Get(), colliders->topBorder.Get()};
+        // Every point of the pile's heights inside all four walls is seen between the bars.
+        float highest = static_cast<float>(screen.y);
+        float lowest = 0.0f;
+        int inside = 0;
+        for (float y : {0.35f, 1.0f, 1.6f}) {
+            for (float x = -8.0f; x <= 8.0f; x += 0.25f) {
+                for (float z = -12.0f; z <= 10.0f; z += 0.25f) {
+                    const glm::vec3 p(x, y, z);
+                    bool in = true;
+                    for (const Engine::Object* wall : walls) {
+                        in = in && wall->InverseTransformPoint(p).y > 0.5f;
+                    }
+                    if (!in) {
+                        continue;
+                    }
+                    ++inside;
+                    const glm::vec2 at = ScreenOf(p);
+                    EXPECT_GE(at.y, top - 2.0f) << x << ", " << y << ", " << z;
+                    EXPECT_LE(at.y, bottom + 2.0f) << x << ", " << y << ", " << z;
+                    EXPECT_GE(at.x, -2.0f);
+                    EXPECT_LE(at.x, static_cast<float>(screen.x) + 2.0f);
+                    highest = std::min(highest, at.y);
+                    lowest = std::max(lowest, at.y);
+                }
+            }
+        }
+        ASSERT_GT(inside, 0);
+        // ...and the walls do not leave a band of the free screen empty.
+        EXPECT_LT(highest, top + 0.05f * static_cast<float>(screen.y));
+        EXPECT_GT(lowest, bottom - 0.05f * static_cast<float>(screen.y));
     }
 }
 
