@@ -3,10 +3,15 @@
 // app does in a fresh temp data folder (stored settings and profile there, profile level 1129, seeded
 // random source) and loads the game scene straight away.
 //
-// The player stays idle, so the bot wins each race after about 50 seconds of game time. Rather than
-// freeze the bot or the clock, which would time a race that cannot happen, a finished race is replayed
-// through the end screen's replay button and the booster selection's play button outside the timed
-// region (PauseTiming), and the timing goes on once the new race's grabbing is on again.
+// Two players: /0 leaves the pile alone, so only the bot, the clock and the settling cubes work; /1 is
+// the autoplayer, whose pointer picks cubes and drags them over the pile to the detector (ray casts, a
+// held cube pushing through the others, placements), its own choice of cube counted in the frame.
+//
+// Rather than freeze the bot or the clock, which would time a race that cannot happen, a finished race
+// is followed by another one outside the timed region (PauseTiming), through the end screen and the
+// booster selection's play button, and the timing goes on once the new race's grabbing is on: after a
+// loss the replay button; after a win (which offers no replay) the next level button, with the profile
+// put back to level 1129 first so that the next level is 1129 again.
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +36,7 @@
 #include "engine/render/scene/render_context.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_system.h"
+#include "gameplay/autoplay/race_autoplayer.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/pile/grabber.h"
 #include "gameplay/scene/game_scene_components.h"
@@ -46,8 +52,14 @@ constexpr float kStep = 1.0f / 60.0f;
 // Game seconds a race may take to come back (end screen, booster selection, matchmaking, preview).
 constexpr double kPatienceSeconds = 120.0;
 
+// The autoplayer of the timed frames, when one plays.
+RaceAutoplayer* player = nullptr;
+
 void Frame() {
     Engine::Input::Main().BeginFrame();
+    if (player) {
+        player->BeforeFrame(kStep);
+    }
     Engine::Runtime::Step(kStep);
     // Nothing is drawn, but the UI lays out as the draw pass would (what the headless app does).
     Engine::UI::UISystem::UpdateLayout();
@@ -110,7 +122,24 @@ public:
     // Runs frames until a race is under way: the first one, or a replay of the one that just ended,
     // pressed through the end screen and the booster selection. False when none comes.
     bool UntilRacing() {
-        const double until = Engine::Time::Elapsed() + kPatienceSeconds;
+        hand.hand.Cancel();
+        RaceAutoplayer* playing = player;
+        player = nullptr;
+        const bool ok = UntilRacingAlone();
+        player = playing;
+        return ok;
+    }
+
+    std::filesystem::path folder;
+    std::string error;
+    RaceAutoplayer hand;
+    // cubes in the pile when the last race started (placed ones leave it)
+    int cubesAtStart = 0;
+
+private:
+    bool UntilRacingAlone() {
+        const double started = Engine::Time::Elapsed();
+        const double until = started + kPatienceSeconds;
         // Each button once, as a player would press it.
         bool replayPressed = false;
         bool playPressed = false;
@@ -120,8 +149,13 @@ public:
                 return false;
             }
             UIEndGame* end = replayPressed ? nullptr : Shown<UIEndGame>();
-            if (end && end->prepared && end->restartLevelButton) {
-                end->restartLevelButton->Press();
+            if (end && end->prepared && end->restartLevelButton && end->nextLevelButton) {
+                if (end->restartLevelButton->Owner().ActiveInHierarchy()) {
+                    end->restartLevelButton->Press();
+                } else {
+                    Player::ins().SetLevel(kLevel);
+                    end->nextLevelButton->Press();
+                }
                 replayPressed = true;
             }
             UIBoosters* boosters = replayPressed && !playPressed ? Shown<UIBoosters>() : nullptr;
@@ -136,15 +170,16 @@ public:
             error = "the race plays level " + std::to_string(level->currentLevel.GetIdNumber());
             return false;
         }
+        if (Engine::Time::Elapsed() > started) {
+            cubesAtStart = static_cast<int>(level->spawnedAllLetters.size());  // a new race, not one going on
+        }
         return true;
     }
-
-    std::filesystem::path folder;
-    std::string error;
 };
 
 void BM_RaceFrame(benchmark::State& state) {
     static RaceBoot boot;
+    player = state.range(0) == 1 ? &boot.hand : nullptr;
     if (!boot.error.empty() || !boot.UntilRacing()) {
         state.SkipWithError(boot.error.c_str());
         return;
@@ -163,11 +198,11 @@ void BM_RaceFrame(benchmark::State& state) {
             }
         }
     }
-    const LevelManager* level = LevelManager::ins();
-    state.counters["cubes"] = level ? static_cast<double>(level->spawnedAllLetters.size()) : 0.0;
+    state.counters["cubes"] = boot.cubesAtStart;
     state.counters["races"] = races;
+    player = nullptr;
 }
-BENCHMARK(BM_RaceFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RaceFrame)->Arg(0)->Arg(1)->ArgName("player")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
