@@ -261,24 +261,42 @@ TEST(RaceEndToEnd, TheClockRunsOutOnAShortFirstLevelWhileThePlayerIsIdle) {
     EXPECT_EQ(after.score, before.score + line.value("score", 0));
 }
 
-TEST(RaceEndToEnd, NextLevelFromTheEndScreenPlaysTheFollowingLevelAndGrantsBothRaces) {
-    TestTempFolder fresh;
-    const Profile before = ReadProfile(fresh.Path());
-    TestTempFolder data;
-    GameProcess game(data.Path(), "--level 5 --autoplay --seed 5 --races 2 --autoplay-end next");
-    const std::vector<nlohmann::ordered_json> lines = Races(game, {5, 6});
-    ASSERT_EQ(lines.size(), 2u);
-    for (const auto& line : lines) {
-        ASSERT_EQ(line.value("end", ""), "PlayerWins") << line.dump();
-        EXPECT_GT(line.value("stars", 0), 0) << line.dump();
+TEST(RaceEndToEnd, AfterAWinNextLevelOrHomeThenPlayGoesOnToTheFollowingLevel) {
+    // Next level goes through booster selection and matchmaking in the game scene; home goes back to
+    // the menu, whose play button opens the game at the profile's new level.
+    for (const char* button : {"next", "home"}) {
+        SCOPED_TRACE(button);
+        TestTempFolder fresh;
+        const Profile before = ReadProfile(fresh.Path());
+        TestTempFolder data;
+        GameProcess game(data.Path(),
+                         std::string("--level 5 --autoplay --seed 5 --races 2 --autoplay-end ") + button);
+        const std::vector<nlohmann::ordered_json> lines = Races(game, {5, 6});
+        ASSERT_EQ(lines.size(), 2u);
+        for (const auto& line : lines) {
+            ASSERT_EQ(line.value("end", ""), "PlayerWins") << line.dump();
+            EXPECT_GT(line.value("stars", 0), 0) << line.dump();
+        }
+        const int stars = lines[0].value("stars", 0) + lines[1].value("stars", 0);
+        const Profile after = ReadProfile(data.Path());
+        EXPECT_EQ(after.level, 7);
+        EXPECT_EQ(after.stars, before.stars + stars);
+        EXPECT_EQ(after.coins, before.coins + 2 * stars);
+        EXPECT_EQ(after.score, before.score + lines[0].value("score", 0) + lines[1].value("score", 0));
+        EXPECT_EQ(after.streak, 2);
     }
-    const int stars = lines[0].value("stars", 0) + lines[1].value("stars", 0);
-    const Profile after = ReadProfile(data.Path());
-    EXPECT_EQ(after.level, 7);
-    EXPECT_EQ(after.stars, before.stars + stars);
-    EXPECT_EQ(after.coins, before.coins + 2 * stars);
-    EXPECT_EQ(after.score, before.score + lines[0].value("score", 0) + lines[1].value("score", 0));
-    EXPECT_EQ(after.streak, 2);
+}
+
+TEST(RaceEndToEnd, ALostFreshRaceOffersNoNextLevelAndTheAutoplayerSaysSo) {
+    TestTempFolder data;
+    GameProcess game(data.Path(),
+                     "--level 12 --autoplay --seed 12 --races 2 --autoplay-end next --autoplay-idle-races 1");
+    EXPECT_EQ(game.Wait(), 1) << game.Log();
+    const std::vector<nlohmann::ordered_json> lines = game.Results();
+    ASSERT_EQ(lines.size(), 1u) << game.Log();
+    EXPECT_EQ(lines[0].value("end", ""), "BotWins") << lines[0].dump();
+    EXPECT_THAT(game.Log(), ::testing::HasSubstr("the end screen offers no next button"));
+    EXPECT_EQ(ReadProfile(data.Path()).level, 12);
 }
 
 TEST(RaceEndToEnd, AReplayAfterALossCountsLikeAFreshGame) {
