@@ -38,7 +38,7 @@ public:
 
     // Holds `letter` (kinematic, "CubePress", a light tap when vibration is on). Does nothing once the
     // grabber's own object is gone or for no letter.
-    void Grab(Letter* letter, bool _manuel);
+    void Grab(Letter* letter, bool _manuel) override;
     // Hands a held cube back to physics with kReleaseForce; keeps selectedLetter.
     void Release() override;
     // Forgets the held cube (selectedLetter none, manuel false) and stops moving it.
