@@ -5,16 +5,24 @@
 
 #include "engine/physics/rigidbody.h"
 #include "gameplay/autoplay/pile_autoplayer.h"
+#include "gameplay/pile/grabber.h"
 #include "gameplay/pile/playground_fixture.h"
+#include "gameplay/word/letter.h"
 
 namespace {
 
-// Records what enters the detector.
+// Records the cubes that enter the detector held by the grabber: only a held cube is checked against
+// the word, and the detector reaches over the pile, so jostled cubes may touch it as well.
 class DetectorProbe : public Engine::Component {
 public:
-    explicit DetectorProbe(std::shared_ptr<std::vector<Engine::Object*>> seen) : seen(std::move(seen)) {}
-    void OnTriggerEnter(Engine::Object* other) override { seen->push_back(other); }
-    std::shared_ptr<std::vector<Engine::Object*>> seen;
+    explicit DetectorProbe(std::shared_ptr<std::vector<Engine::Object*>> held) : held(std::move(held)) {}
+    void OnTriggerEnter(Engine::Object* other) override {
+        const Letter* selected = Grabber::ins() ? Grabber::ins()->SelectedLetter() : nullptr;
+        if (selected && &selected->Owner() == other) {
+            held->push_back(other);
+        }
+    }
+    std::shared_ptr<std::vector<Engine::Object*>> held;
 };
 
 class PileAutoplayerTest : public PlaygroundTest {
@@ -24,7 +32,7 @@ protected:
         Run(3.0f);
         detector = PileAutoplayer::FindDetector();
         ASSERT_NE(detector, nullptr);
-        detector->AddComponent<DetectorProbe>(entered);
+        detector->AddComponent<DetectorProbe>(enteredHeld);
     }
     // Frames with the autoplayer's hand in the loop, as the app runs them, until it is done.
     int Play(PileAutoplayer& hand, float maxSeconds) {
@@ -35,7 +43,8 @@ protected:
         return frames;
     }
     Engine::Object* detector = nullptr;
-    std::shared_ptr<std::vector<Engine::Object*>> entered = std::make_shared<std::vector<Engine::Object*>>();
+    std::shared_ptr<std::vector<Engine::Object*>> enteredHeld =
+        std::make_shared<std::vector<Engine::Object*>>();
 };
 
 TEST_F(PileAutoplayerTest, DeliversTheChosenCubeIntoTheDetectorThroughThePointer) {
@@ -55,8 +64,9 @@ TEST_F(PileAutoplayerTest, DeliversTheChosenCubeIntoTheDetectorThroughThePointer
     Play(hand, 5.0f);
     EXPECT_EQ(hand.LastOutcome(), PileAutoplayer::Outcome::Delivered);
     EXPECT_EQ(hand.Presses(), 1);
-    ASSERT_FALSE(entered->empty()) << "nothing reached the detector";
-    EXPECT_EQ(entered->front(), &cube->Owner()) << "expected " << name;
+    ASSERT_FALSE(enteredHeld->empty()) << "no held cube reached the detector";
+    EXPECT_EQ(enteredHeld->front(), &cube->Owner()) << "expected " << name;
+    EXPECT_EQ(enteredHeld->size(), 1u) << "only the chosen cube is carried in";
     // The pointer is up again and the cube was let go.
     EXPECT_FALSE(Engine::Input::Main().GetPointer());
     EXPECT_EQ(Grabber::ins()->SelectedLetter(), nullptr);
@@ -77,7 +87,7 @@ TEST_F(PileAutoplayerTest, ACubeThatDisappearsMidwayEndsTheDeliveryWithThePointe
     EXPECT_EQ(hand.LastOutcome(), PileAutoplayer::Outcome::Lost);
     EXPECT_FALSE(Engine::Input::Main().GetPointer());
     EXPECT_EQ(Grabber::ins()->SelectedLetter(), nullptr);
-    EXPECT_TRUE(entered->empty());
+    EXPECT_TRUE(enteredHeld->empty());
 }
 
 }  // namespace
