@@ -17,7 +17,9 @@ EndGameRules::Badges EndGameRules::BadgeLevels(EndGameType endGameType, int leve
 EndGameRules::Buttons EndGameRules::RevealedButtons(EndGameType endGameType, bool restarted,
                                                     RestartType restartType) {
     if (endGameType == EndGameType::PlayerWins) {
-        return {true, false, true};
+        // A won level can be played again for a better score (it grants no stars the second time);
+        // the end screen shows its replay button from the start, so the reveal keeps it.
+        return {true, true, true};
     }
     return {true, true, restarted && restartType == RestartType::Win};
 }

@@ -18,7 +18,7 @@ struct EndGameRules {
 
     // The winner's badge is one level above the loser's; a time-out shows both at the level.
     static Badges BadgeLevels(EndGameType endGameType, int level);
-    // After a win: home and next. Otherwise home and replay, plus next when this game replayed a win.
+    // After a win: home, replay and next. Otherwise home and replay, plus next when this game replayed a win.
     static Buttons RevealedButtons(EndGameType endGameType, bool restarted, RestartType restartType);
     // Replaying the level just played: a win replays level L - 1 (index L - 2), a loss index L - 1.
     static GameParameters ReplayParameters(EndGameType endGameType, int level);

@@ -322,9 +322,7 @@ TEST(RaceEndToEnd, AReplayAfterALossCountsLikeAFreshGame) {
     EXPECT_EQ(after.streak, 1);
 }
 
-// The end screen offers no replay button after a win yet (only home and next level), so a player
-// cannot replay a won level; enable this once it does.
-TEST(RaceEndToEnd, DISABLED_AReplayAfterAWinGrantsNoStarsAndKeepsTheLevel) {
+TEST(RaceEndToEnd, AReplayAfterAWinGrantsNoStarsAndKeepsTheLevel) {
     TestTempFolder fresh;
     const Profile before = ReadProfile(fresh.Path());
     TestTempFolder data;

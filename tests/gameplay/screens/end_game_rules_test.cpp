@@ -26,7 +26,7 @@ TEST(EndGameRulesTest, ButtonsAfterEachEnd) {
         bool replay, next;
     };
     for (const Case c : {
-             Case{EndGameType::PlayerWins, false, RestartType::None, false, true},
+             Case{EndGameType::PlayerWins, false, RestartType::None, true, true},
              Case{EndGameType::BotWins, false, RestartType::None, true, false},
              Case{EndGameType::TimeIsUp, false, RestartType::None, true, false},
              // a replay of a won level offers the next level after a loss as well
