@@ -144,6 +144,10 @@ void UIGame::Prepare() {
 }
 
 void UIGame::ConnectBooster(SkillButton* skill) {
+    if (skill) {
+        // The screen may be prepared before its buttons first become active.
+        skill->BindParts();
+    }
     if (!skill || !skill->button) {
         return;
     }
