@@ -9,14 +9,15 @@
 //
 // Rather than freeze the bot or the clock, which would time a race that cannot happen, a finished race
 // is followed by another one outside the timed region (PauseTiming), through the end screen and the
-// booster selection's play button, and the timing goes on once the new race's grabbing is on: after a
-// loss the replay button; after a win (which offers no replay) the next level button, with the profile
-// put back to level 1129 first so that the next level is 1129 again.
+// booster selection's play button, and the timing goes on once the new race's grabbing is on: with the
+// profile put back to level 1129 first, the next level button when the end screen offers it (after a
+// win), else replay (after a loss), so that every timed race is a fresh or lost-replay game of 1129.
 
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -150,11 +151,13 @@ private:
             }
             UIEndGame* end = replayPressed ? nullptr : Shown<UIEndGame>();
             if (end && end->prepared && end->restartLevelButton && end->nextLevelButton) {
-                if (end->restartLevelButton->Owner().ActiveInHierarchy()) {
-                    end->restartLevelButton->Press();
-                } else {
-                    Player::ins().SetLevel(kLevel);
+                // Both buttons name the level from the profile's level (next: that level; replay of a
+                // loss: that level too), so with the profile at 1129 either plays 1129.
+                Player::ins().SetLevel(kLevel);
+                if (end->nextLevelButton->Owner().ActiveInHierarchy()) {
                     end->nextLevelButton->Press();
+                } else {
+                    end->restartLevelButton->Press();
                 }
                 replayPressed = true;
             }
@@ -177,11 +180,17 @@ private:
     }
 };
 
+// Stops the benchmark with the reason, also on stderr: an aggregate report would hide it.
+void Skip(benchmark::State& state, const std::string& reason) {
+    std::fprintf(stderr, "bench_race_frame: %s\n", reason.c_str());
+    state.SkipWithError(reason.c_str());
+}
+
 void BM_RaceFrame(benchmark::State& state) {
     static RaceBoot boot;
     player = state.range(0) == 1 ? &boot.hand : nullptr;
     if (!boot.error.empty() || !boot.UntilRacing()) {
-        state.SkipWithError(boot.error.c_str());
+        Skip(state, boot.error);
         return;
     }
     int races = 1;
@@ -193,7 +202,7 @@ void BM_RaceFrame(benchmark::State& state) {
             const bool back = boot.UntilRacing();
             state.ResumeTiming();
             if (!back) {
-                state.SkipWithError(boot.error.c_str());
+                Skip(state, boot.error);
                 break;
             }
         }
