@@ -19,6 +19,7 @@
 #include "engine/platform/stored_settings.h"
 #include "engine/platform/test_temp_folder.h"
 #include "engine/platform/user_data_paths.h"
+#include "engine/render/scene/mesh_renderer.h"
 #include "engine/render/scene/render_context.h"
 #include "engine/ui/ui_system.h"
 #include "framework/core/settings_manager.h"
@@ -139,7 +140,18 @@ protected:
                 tokens.radarToken = 1;
                 RaceScreen()->UpdateRadarSkillUI();
                 break;
-            default:
+            case TokenType::Clue:
+                settings->hintToken = 1;
+                tokens.hintToken = 1;
+                RaceScreen()->UpdateHintSkillUI();
+                break;
+            case TokenType::Hindsight:
+                tokens.hindsightToken = 1;
+                RaceScreen()->UpdateHindsightSkillUI();
+                break;
+            case TokenType::NewWord:
+                tokens.newWordToken = 1;
+                RaceScreen()->UpdateNewWordSkillUI();
                 break;
         }
     }
@@ -193,4 +205,44 @@ TEST_F(BoosterSceneTest, RadarButtonCarriesTheNextLetterIntoTheBar) {
     EXPECT_FALSE(level->magnetGO->ActiveSelf());
     EXPECT_FALSE(PlayerManager::ins()->usingRadar);
     EXPECT_EQ(Player::ins().Tokens.radarToken, 0);
+}
+
+TEST_F(BoosterSceneTest, ClueHindsightAndNewWordButtonsStartTheirBoosters) {
+    ASSERT_TRUE(RaceAt(6));  // JAR
+    PlayerManager* player = PlayerManager::ins();
+    LevelManager* level = LevelManager::ins();
+
+    // hindsight: the pile's J is outlined on its renderer
+    Arm(TokenType::Hindsight);
+    ASSERT_TRUE(Tap("hindsightSkillButton"));
+    EXPECT_TRUE(player->usingHindsight);
+    Letter* j = player->GetNextLetterInScene();
+    ASSERT_NE(j, nullptr);
+    const Engine::MeshRenderer* look = j->Owner().GetComponent<Engine::MeshRenderer>();
+    ASSERT_NE(look, nullptr);
+    EXPECT_TRUE(look->Outline());
+    RunFor(2.0);
+    EXPECT_FALSE(player->usingHindsight);
+    EXPECT_FALSE(look->Outline());
+
+    // new word: three fresh cubes fall in
+    Arm(TokenType::NewWord);
+    const std::size_t cubes = level->spawnedAllLetters.size();
+    ASSERT_TRUE(Tap("newWordSkillButton"));
+    EXPECT_TRUE(player->usingNewWord);
+    RunFor(3.2);
+    EXPECT_EQ(level->spawnedAllLetters.size(), cubes + 3);
+    EXPECT_FALSE(player->usingNewWord);
+
+    // clue: the word is shown again with the clock paused
+    Arm(TokenType::Clue);
+    ASSERT_TRUE(Tap("hintSkillButton"));
+    EXPECT_TRUE(player->usingHint);
+    EXPECT_TRUE(GameTimer::ins()->pauseGameTimer);
+    RunFor(3.2);
+    EXPECT_FALSE(player->usingHint);
+    EXPECT_FALSE(GameTimer::ins()->pauseGameTimer);
+    EXPECT_EQ(Player::ins().Tokens.hintToken, 0);
+    EXPECT_EQ(Player::ins().Tokens.hindsightToken, 0);
+    EXPECT_EQ(Player::ins().Tokens.newWordToken, 0);
 }
