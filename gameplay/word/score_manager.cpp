@@ -4,6 +4,7 @@
 
 #include "engine/core/logger.h"
 #include "engine/core/random.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/tweens.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/player/player_manager.h"
@@ -27,8 +28,15 @@ void ScoreManager::ResetBonus() {
     }
 }
 
+Engine::Object* ScoreManager::Badge() {
+    if (!bonus && !bonusName.empty()) {
+        bonus = Engine::SceneManager::FindObject(bonusName, true);
+    }
+    return bonus.Get();
+}
+
 void ScoreManager::SetBadgeVisible(bool visible) {
-    if (Engine::Object* badge = bonus.Get()) {
+    if (Engine::Object* badge = Badge()) {
         badge->SetActive(visible);
     }
 }
@@ -44,6 +52,13 @@ void ScoreManager::Deserialize(const nlohmann::json& fields) {
             bonusTime = it->get<float>();
         } else {
             Engine::Logger::Warning("ScoreManager: field \"bonusTime\" needs a positive number; kept 3.");
+        }
+    }
+    if (auto it = fields.find("bonus"); it != fields.end()) {
+        if (it->is_string()) {
+            bonusName = it->get<std::string>();
+        } else {
+            Engine::Logger::Warning("ScoreManager: field \"bonus\" needs an object name; ignored.");
         }
     }
 }

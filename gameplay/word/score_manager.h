@@ -25,11 +25,13 @@ public:
     void SetBadgeVisible(bool visible);
     bool BadgeVisible() const;
 
-    // fields: "bonusTime" (seconds)
+    // fields: "bonusTime" (seconds), "bonus" (name of the badge object, found when first needed: it
+    // comes with the race screen)
     void Deserialize(const nlohmann::json& fields) override;
     void OnDisable() override;
 
     Engine::Ref<Engine::Object> bonus;   // the badge
+    std::string bonusName = "bonus";     // found by this name when bonus is not set
     float bonusRadialFill = kRingStart;  // the badge's draining ring, 0..1
     std::string bonusValueText;
     Engine::Ref<Engine::Object> bonusTrailVFX;
@@ -41,4 +43,5 @@ public:
 private:
     Engine::Routine StartBonusRoutine();
     void KillTweens();
+    Engine::Object* Badge();
 };

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the race's panel templates (UIStartGame, UIGame, UIEndGame, UIExitGame, UIBoosters) into
-assets/Panels/ as JSON object trees of the engine's UI controls. The output is committed; edit this
+assets/Panels/, and the game scene's race overlay (word caption, bonus badge) into
+assets/Prefabs/Game/RaceOverlay.json, as JSON object trees of the engine's UI controls. The output is committed; edit this
 script and run it again rather than editing the JSON by hand.
-Run: python3 tools/panels/make_race_panels.py [output folder]
+Run: python3 tools/panels/make_race_panels.py [panel folder [prefab folder]]
 """
 
 import json
@@ -11,6 +12,9 @@ import sys
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
     os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Panels")
+# The game scene's own screen canvas goes with the scene's templates.
+PREFABS = sys.argv[2] if len(sys.argv) > 2 else os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Prefabs", "Game")
 
 def rt(amin=(0.5,0.5), amax=None, pos=(0,0), size=(0,0), pivot=(0.5,0.5)):
     amax = amax or amin
@@ -202,3 +206,24 @@ boost = panel_root("UIBoosters","UIBoosters",{"isPopup":True}, [
     ]),
 ], bg="#1B1A3AB3")
 write("UIBoosters", boost)
+
+# ---------------- race overlay: a screen canvas of the game scene under the panels, with what the race
+# shows beside the word bar (which lies in the scene right under the race screen's header).
+overlay = {"name":"RaceOverlay","layer":"UI","components":[
+    {"type":"RectTransform"},
+    {"type":"Canvas","fields":{"scaleMode":"ScaleWithScreenSize","referenceResolution":[720,1280],
+                               "matchWidthOrHeight":0.5,"sortingOrder":-1}}],
+  "children":[
+    # The caption between two words, where the bar's slots were.
+    node("WordCaption",[rt((0.5,1),(0.5,1),(0,-246),(520,84)), {"type":"WordCaptionView"}],
+         [node("whichWordText",[stretch(), img("#2E2A4FE6",42,False,shadow="#00000033")],
+               [label("Caption","",40,WHITE,True,shadow="#00000040")], active=False)]),
+    # The bonus badge beside the bar: the multiplier in a gold disc with a draining white ring.
+    node("bonus",[rt((1,1),(1,1),(-62,-304),(100,100)), img(GOLD,50,False,shadow="#00000040"), {"type":"BonusBadgeView"}],
+         [node("bonusRadialSlider",[stretch(), img("#FFFFFFFF",50,False,type="Filled",fillMethod="Radial360",
+                                                   fillOrigin=2,fillClockwise=True,fillAmount=1)]),
+          node("Inner",[stretch(9), img("#F29A1FFF",41,False)]),
+          label("bonusValueText","X2",38,WHITE,True,shadow="#00000050")], active=False),
+  ]}
+with open(os.path.join(PREFABS,"RaceOverlay.json"),"w") as fh:
+    json.dump(overlay, fh, indent=2, ensure_ascii=False); fh.write("\n")

@@ -17,6 +17,10 @@ ROOT = pathlib.Path(__file__).resolve().parents[2] / "assets" / "Prefabs"
 
 CUBE_SCALE = 0.7
 HOLD_HEIGHT = 2.0
+# Heavy enough that the level's scatter (an impulse of 70 from under the middle of the pile) makes the
+# released words and the extra letters hop about two units instead of flinging them up past the
+# camera.
+CUBE_MASS = 10.0
 
 
 def write(relative, tree):
@@ -32,7 +36,7 @@ def letter_cube(letter):
         "components": [
             {"type": "MeshRenderer", "fields": {"mesh": "RoundedCube", "material": "default", "letter": letter}},
             {"type": "BoxCollider", "fields": {"size": [1, 1, 1], "friction": 0.5, "bounciness": 0.1}},
-            {"type": "Rigidbody", "fields": {"mass": 1.0, "drag": 0.1, "angularDrag": 0.5}},
+            {"type": "Rigidbody", "fields": {"mass": CUBE_MASS, "drag": 0.1, "angularDrag": 0.5}},
             {"type": "Letter", "fields": {"value": letter}},
             {"type": "RandomMaterial", "fields": {"materialIndex": 0}},
         ],

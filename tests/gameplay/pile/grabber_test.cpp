@@ -74,10 +74,11 @@ TEST_F(GrabberTest, LiftingThePointerDropsTheCubeWithAPush) {
     EXPECT_EQ(grabber.SelectedLetter(), nullptr);
     EXPECT_FALSE(cube->Body()->IsKinematic());
     Frame();
-    // (0, -35, 17.5) for one step, on top of gravity: down and away from the camera.
+    // (0, -35, 17.5) for one step on the cube's mass, on top of gravity: down and away from the camera.
     const glm::vec3 v = cube->Body()->Velocity();
-    EXPECT_LT(v.y, -0.5f);
-    EXPECT_GT(v.z, 0.2f);
+    const float mass = cube->Body()->Mass();
+    EXPECT_LT(v.y, -(9.81f + 35.0f / mass) * kStep * 0.9f);
+    EXPECT_NEAR(v.z, 17.5f / mass * kStep, 0.2f * 17.5f / mass * kStep);
     Run(2.0f);
     EXPECT_LT(cube->Owner().Position().y, heldY - 0.5f);
 }
