@@ -106,8 +106,12 @@ void RaceScene::ShowEndGame(const GameStats& stats) {
 }
 
 void RaceScene::SetEventSystemEnabled(bool enabled) {
-    // The end routines switch taps off right after stopping the clock and the bot.
-    if (!enabled && !frozen) {
+    // The end routines switch taps off right after stopping the clock and the bot; the swap booster
+    // switches them off too while it spells, which is not an end.
+    const LevelManager* level = LevelManager::ins();
+    const GameManager* game = GameManager::ins();
+    const bool ending = (level && level->endingGame) || (game && game->gameEnding);
+    if (!enabled && !frozen && ending) {
         const BotPlayer* bot = BotPlayer::ins();
         frozenBotScore = bot ? bot->gameScore : 0;
         frozen = true;

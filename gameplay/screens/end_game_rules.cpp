@@ -24,10 +24,12 @@ EndGameRules::Buttons EndGameRules::RevealedButtons(EndGameType endGameType, boo
     return {true, true, restarted && restartType == RestartType::Win};
 }
 
-GameParameters EndGameRules::ReplayParameters(EndGameType endGameType, int level) {
+GameParameters EndGameRules::ReplayParameters(EndGameType endGameType, int level, RestartType playedAs) {
     GameParameters parameters;
     parameters.restarted = true;
-    if (endGameType == EndGameType::PlayerWins) {
+    // A replay of a won level never moves the profile's level, so losing it leaves L one above the
+    // level just played, as after the win itself: replay that level again, still as a won one.
+    if (endGameType == EndGameType::PlayerWins || playedAs == RestartType::Win) {
         parameters.restartType = RestartType::Win;
         parameters.levelIndex = level - 2;
     } else {

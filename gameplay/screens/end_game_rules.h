@@ -21,7 +21,9 @@ struct EndGameRules {
     // After a win: home, replay and next. Otherwise home and replay, plus next when this game replayed a win.
     static Buttons RevealedButtons(EndGameType endGameType, bool restarted, RestartType restartType);
     // Replaying the level just played: a win replays level L - 1 (index L - 2), a loss index L - 1.
-    static GameParameters ReplayParameters(EndGameType endGameType, int level);
+    // A lost replay of a won level (`playedAs` Win) is replayed as a won level again, index L - 2.
+    static GameParameters ReplayParameters(EndGameType endGameType, int level,
+                                           RestartType playedAs = RestartType::None);
     // The next fresh game: index L - 1.
     static GameParameters NextLevelParameters(int level);
 };

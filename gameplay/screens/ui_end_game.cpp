@@ -120,6 +120,7 @@ Engine::Routine UIEndGame::PrepareRoutine(Engine::Ref<UIEndGame> screen, GameSta
         restarted = level->restarted;
         restartType = level->restartType;
     }
+    screen->playedAs = restarted ? restartType : RestartType::None;
 
     const bool won = stats.endGameType == EndGameType::PlayerWins;
     if (won) {
@@ -235,7 +236,7 @@ Engine::Routine UIEndGame::HomeRoutine(Engine::Ref<UIEndGame> screen) {
 }
 
 void UIEndGame::RestartLevelButtonClick() {
-    OpenBoosters(EndGameRules::ReplayParameters(gameStats.endGameType, Player::GetLevel()));
+    OpenBoosters(EndGameRules::ReplayParameters(gameStats.endGameType, Player::GetLevel(), playedAs));
 }
 
 void UIEndGame::NextLevelButtonClick() {

@@ -43,6 +43,8 @@ public:
     Engine::Ref<Engine::UI::Button> homeButton, restartLevelButton, nextLevelButton;
     Engine::Ref<Engine::Object> winVFX;
     GameStats gameStats;
+    // how the game on this screen was started (a replay of a win or of a loss, or fresh)
+    RestartType playedAs = RestartType::None;
     Engine::Ref<Engine::Object> uiBoosters;
 
     // The parameters the last replay or next-level press handed on.

@@ -54,6 +54,13 @@ TEST(EndGameRulesTest, ReplayAndNextLevelParameters) {
         EXPECT_TRUE(replay.restarted);
         EXPECT_EQ(replay.restartType, RestartType::Lose);
     }
+    // Losing a replay of a won level (L did not move) replays that same level, still as a won one.
+    for (const EndGameType loss : {EndGameType::BotWins, EndGameType::TimeIsUp}) {
+        const GameParameters again = EndGameRules::ReplayParameters(loss, 5, RestartType::Win);
+        EXPECT_EQ(again.levelIndex, 3);
+        EXPECT_EQ(again.restartType, RestartType::Win);
+    }
+    EXPECT_EQ(EndGameRules::ReplayParameters(EndGameType::BotWins, 5, RestartType::Lose).levelIndex, 4);
     const GameParameters next = EndGameRules::NextLevelParameters(5);
     EXPECT_EQ(next.levelIndex, 4);
     EXPECT_FALSE(next.restarted);

@@ -244,7 +244,7 @@ TEST_F(ScreensFlowTest, WinCountsUpThenNextLevelOpensBoostersAndMatchmaking) {
     EXPECT_TRUE(Shown(panel, "winVFX"));
     EXPECT_TRUE(Shown(panel, "homeButton"));
     EXPECT_TRUE(Shown(panel, "nextLevelButton"));
-    EXPECT_FALSE(Shown(panel, "restartLevelButton"));
+    EXPECT_TRUE(Shown(panel, "restartLevelButton")) << "a won level can be played again";
     EXPECT_FLOAT_EQ(sounds.musicVolume, 0.3f);
     EXPECT_EQ(uploads, 1);
     EXPECT_FLOAT_EQ(ScreenParts::FindNamed(panel, "scoreText")->localScale.x, 1.0f);
@@ -286,12 +286,13 @@ TEST_F(ScreensFlowTest, LossAfterReplayingAWinOffersReplayAndNext) {
     ASSERT_TRUE(Tap("restartLevelButton"));
     Wait(1.0);
     ASSERT_NE(Screen<UIBoosters>("UIBoosters"), nullptr);
-    EXPECT_EQ(end->nextParameters.levelIndex, 3);
+    // The level just lost is the won level 3 (the profile stayed at 4): it is replayed, still as a win.
+    EXPECT_EQ(end->nextParameters.levelIndex, 2);
     ASSERT_TRUE(Tap("playButton"));
     Wait(1.5);
     ASSERT_NE(Panel("UIStartGame"), nullptr);
     EXPECT_TRUE(level->restarted);
-    EXPECT_EQ(level->restartType, RestartType::Lose);
+    EXPECT_EQ(level->restartType, RestartType::Win);
 }
 
 TEST_F(ScreensFlowTest, HomeButtonLoadsTheMenuOnceAfterItsWait) {
