@@ -127,6 +127,17 @@ glm::vec2 Random::InsideUnitCircle() {
     return p / std::sqrt(p.x * p.x + p.y * p.y);
 }
 
+glm::quat Random::Rotation() {
+    constexpr float kTwoPi = 6.28318530718f;
+    const float u1 = Value();
+    const float u2 = Value();
+    const float u3 = Value();
+    const float a = std::sqrt(1.0f - u1);
+    const float b = std::sqrt(u1);
+    return glm::normalize(glm::quat(b * std::cos(kTwoPi * u3), a * std::sin(kTwoPi * u2),
+                                    a * std::cos(kTwoPi * u2), b * std::sin(kTwoPi * u3)));
+}
+
 Random::ScopedOverride::ScopedOverride(Random& replacement) : previous(currentOverride) {
     currentOverride = &replacement;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -52,6 +53,8 @@ public:
     glm::vec3 InsideUnitSphere();
     glm::vec3 OnUnitSphere();
     glm::vec2 InsideUnitCircle();
+    // A rotation drawn uniformly over all orientations (Shoemake's method, three Value() draws).
+    glm::quat Rotation();
 
     // Makes Default() return `replacement` for its lifetime; overrides nest. Used by tests and replays to
     // inject a seeded or scripted source into code that draws from the default.

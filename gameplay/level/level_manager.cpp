@@ -34,18 +34,6 @@ constexpr float kMusicFadeSeconds = 2.5f;
 const glm::vec3 kExtraLetterSpawn{0.0f, 0.5f, -1.0f};
 const glm::vec3 kScatterCentre{0.0f, -1.0f, -2.0f};
 
-// A rotation drawn uniformly over all orientations (Shoemake's method).
-glm::quat RandomRotation(Engine::Random& random) {
-    constexpr float kTwoPi = 6.28318530718f;
-    const float u1 = random.Value();
-    const float u2 = random.Value();
-    const float u3 = random.Value();
-    const float a = std::sqrt(1.0f - u1);
-    const float b = std::sqrt(u1);
-    return glm::normalize(glm::quat(b * std::cos(kTwoPi * u3), a * std::sin(kTwoPi * u2),
-                                    a * std::cos(kTwoPi * u2), b * std::sin(kTwoPi * u3)));
-}
-
 void Localised(std::string& out, std::string_view term) {
     out = Engine::Localization::Main().Get(term);
 }
@@ -356,7 +344,7 @@ void LevelManager::SpawnExtraLetters(int count) {
             continue;
         }
         letter->Owner().SetPosition(kExtraLetterSpawn);
-        letter->Owner().SetRotation(RandomRotation(random));
+        letter->Owner().SetRotation(random.Rotation());
         letter->SetKinematic(false);
         spawnedAllLetters.emplace_back(letter);
     }

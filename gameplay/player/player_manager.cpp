@@ -22,18 +22,6 @@
 
 namespace {
 
-// A rotation drawn uniformly over all orientations (Shoemake's method).
-glm::quat RandomRotation(Engine::Random& random) {
-    constexpr float kTwoPi = 6.28318530718f;
-    const float u1 = random.Value();
-    const float u2 = random.Value();
-    const float u3 = random.Value();
-    const float a = std::sqrt(1.0f - u1);
-    const float b = std::sqrt(u1);
-    return glm::normalize(glm::quat(b * std::cos(kTwoPi * u3), a * std::sin(kTwoPi * u2),
-                                    a * std::cos(kTwoPi * u2), b * std::sin(kTwoPi * u3)));
-}
-
 void PauseBot() {
     if (BotPlayer* bot = BotPlayer::ins()) {
         bot->pauseBot = true;
@@ -131,6 +119,26 @@ bool PlayerManager::ExclusiveBoosterFree() const {
 }
 
 // ---- starting the boosters
+
+void PlayerManager::UseBooster(TokenType type) {
+    switch (type) {
+        case TokenType::Clue:
+            UseHint();
+            break;
+        case TokenType::Swap:
+            UseSwap();
+            break;
+        case TokenType::Hindsight:
+            UseHindsight();
+            break;
+        case TokenType::NewWord:
+            UseNewWord();
+            break;
+        case TokenType::Radar:
+            UseRadar();
+            break;
+    }
+}
 
 void PlayerManager::UseHint() {
     const SettingsManager* settings = SettingsManager::ins();
@@ -241,7 +249,7 @@ Engine::Routine PlayerManager::UseSwapRoutine() {
         if (spawned) {
             Engine::Object& object = spawned->Owner();
             object.SetPosition(slot + glm::vec3(0.0f, kSwapRise, 0.0f));
-            object.SetRotation(RandomRotation(Engine::Random::Default()));
+            object.SetRotation(Engine::Random::Default().Rotation());
             if (RaceLinks::grabber) {
                 RaceLinks::grabber->Grab(spawned, true);
             }
@@ -351,7 +359,7 @@ Engine::Routine PlayerManager::UseNewWordRoutine() {
             continue;
         }
         cube->Owner().SetPosition(kNewWordSpawn);
-        cube->Owner().SetRotation(RandomRotation(Engine::Random::Default()));
+        cube->Owner().SetRotation(Engine::Random::Default().Rotation());
         cube->SetRandomMaterial();
         cube->SetKinematic(false);
         level->spawnedAllLetters.emplace_back(cube);

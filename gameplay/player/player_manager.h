@@ -9,6 +9,7 @@
 #include "engine/core/tween_handle.h"
 #include "framework/core/singleton.h"
 #include "gameplay/word/letter.h"
+#include "progress/profile/token_type.h"
 
 // The player's side of one race: score, stars and letters placed, the five boosters of the race
 // screen (clue, swap, hindsight, new word, radar) and the tutorial prompts of the first levels.
@@ -46,6 +47,8 @@ public:
     void UseNewWord();
     // A magnet carries the cube of the next letter into the word bar.
     void UseRadar();
+    // The booster of a race-screen button.
+    void UseBooster(TokenType type);
 
     // The first cube of the level not yet placed that shows the next letter of the current word,
     // or nullptr.

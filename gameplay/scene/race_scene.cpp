@@ -52,7 +52,6 @@ void RaceScene::LoadTables() {
 }
 
 void RaceScene::Update() {
-    sounds.Update(Engine::Time::DeltaTime());
     // The last letter placed stops the clock at once, before the closing and the star flights; the
     // bot's win and the clock running out end it through the game manager.
     const LevelManager* level = LevelManager::ins();

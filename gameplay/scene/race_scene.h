@@ -5,8 +5,8 @@
 #include "engine/core/component.h"
 #include "gameplay/scene/race_effects_link.h"
 #include "gameplay/scene/race_result.h"
-#include "gameplay/scene/race_sound_link.h"
 #include "gameplay/screens/race_panels_adapter.h"
+#include "gameplay/screens/race_sounds_adapter.h"
 #include "gameplay/session/race_panels.h"
 
 // The game scene's glue: gives the race its tables (levels, letters, bots) and its links to the panels,
@@ -35,7 +35,7 @@ private:
     void LoadTables();
 
     RacePanelsAdapter panels;
-    RaceSoundLink sounds;
+    RaceSoundsAdapter sounds;
     RaceEffectsLink effects;
     // Notes the game time the race's end was decided, once.
     void NoteRaceEnd();

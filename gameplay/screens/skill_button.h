@@ -6,15 +6,13 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "progress/profile/token_type.h"
 
 namespace Engine::UI {
 class Button;
 class Image;
 class Text;
 }  // namespace Engine::UI
-
-// Booster kinds, in the profile's numbering.
-enum class TokenType { Clue = 0, Swap = 1, Hindsight = 2, NewWord = 3, Radar = 4 };
 
 // One booster button: the count badge ("Info", its text "Count"), the unlimited badge ("Infinite") and
 // an active and a passive look (a sprite when named, else the colour).

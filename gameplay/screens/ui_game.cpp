@@ -157,23 +157,7 @@ void UIGame::ConnectBooster(SkillButton* skill) {
         if (!player) {
             return;
         }
-        switch (type) {
-            case TokenType::Clue:
-                player->UseHint();
-                break;
-            case TokenType::Swap:
-                player->UseSwap();
-                break;
-            case TokenType::Hindsight:
-                player->UseHindsight();
-                break;
-            case TokenType::NewWord:
-                player->UseNewWord();
-                break;
-            case TokenType::Radar:
-                player->UseRadar();
-                break;
-        }
+        player->UseBooster(type);
     });
 }
 

@@ -433,23 +433,7 @@ TEST_F(BoostersTest, ExcludedBoostersAreIgnoredAndCostNothing) {
                    tokens.radarToken;
         };
         const int alreadySpent = spent();
-        switch (c.pressed) {
-            case TokenType::Clue:
-                player->UseHint();
-                break;
-            case TokenType::Swap:
-                player->UseSwap();
-                break;
-            case TokenType::Hindsight:
-                player->UseHindsight();
-                break;
-            case TokenType::NewWord:
-                player->UseNewWord();
-                break;
-            case TokenType::Radar:
-                player->UseRadar();
-                break;
-        }
+        player->UseBooster(c.pressed);
         Frames(1);
         EXPECT_EQ(spent() > alreadySpent, c.starts);
         player->StopAllCoroutines();
