@@ -85,18 +85,30 @@ def r4(values):
     return [round(v, 4) for v in values]
 
 
-# The detector: a trigger box standing on the view ray from the bar's middle up to the camera, so a
-# cube over the bar on the screen is in it whatever its height. Along the ray it reaches from just
-# under the hold height (a dragged cube) up past the radar's carry point four units above the slots;
-# across the ray it is thick enough that the swap's straight drop from four units above a slot enters
-# it about halfway down; sideways it covers the six slots.
+# The detector: two trigger boxes standing on the view ray from the bar's middle up to the camera, so
+# a cube over the bar on the screen is in them whatever its height. The upper box reaches up past the
+# radar's carry point four units above the slots and is thick enough that the swap's straight drop
+# from four units above a slot enters it about halfway down; the lower one, around the bar itself,
+# is thin, so that a cube dragged at hold height meets it only once it reaches the bar on the screen
+# (the upper box starts above a held cube's top). Sideways both cover the six slots.
 RAY = vnorm(vsub(CAMERA_POSITION, BAR_POSITION))
-DETECTOR_ALONG = (-1.0, 6.0)  # from the bar's middle, along the ray
-DETECTOR_HALF_THICKNESS = 0.8
+DETECTOR_PITCH = -math.degrees(math.atan2(-RAY[2], RAY[1]))  # turns a box's up axis onto the ray
 DETECTOR_HALF_WIDTH = SLOT_SPACING * MAX_LETTERS / 2 * BAR_SCALE + 0.65
-DETECTOR_CENTRE = vadd(BAR_POSITION, vscale(RAY, sum(DETECTOR_ALONG) / 2))
-# a rotation about x turning the box's up axis onto the ray
-DETECTOR_PITCH = -math.degrees(math.atan2(-RAY[2], RAY[1]))
+DETECTOR_UPPER = {"along": (0.6, 6.0), "halfThickness": 0.8}
+DETECTOR_LOWER = {"along": (-1.0, 0.6), "halfThickness": 0.35}
+
+
+def detector_box(part):
+    low, high = part["along"]
+    return {
+        "type": "BoxCollider",
+        "fields": {
+            "center": [0, round((low + high) / 2, 4), 0],
+            "size": r4([2 * DETECTOR_HALF_WIDTH, high - low, 2 * part["halfThickness"]]),
+            "isTrigger": True,
+        },
+    }
+
 
 # The radar carries its cube at the magnet's first child; the magnet is sent 4.3 units nearer the
 # screen's bottom than the slot it aims at, and the holder's offset puts the cube back on the view ray
@@ -293,18 +305,15 @@ GAME = {
         "name": "Letter Detector",
         "tag": "LetterDetector",
         "layer": "Ignore Raycast",
-        "transform": {"position": r4(DETECTOR_CENTRE), "rotation": r4([DETECTOR_PITCH, 0, 0])},
-        "components": [
+        "transform": {"position": BAR_POSITION, "rotation": r4([DETECTOR_PITCH, 0, 0])},
+        # the box a dragged cube reaches; the high one is for the boosters' moves
+        "components": [detector_box(DETECTOR_LOWER)],
+        "children": [
             {
-                "type": "BoxCollider",
-                "fields": {
-                    "size": r4([
-                        2 * DETECTOR_HALF_WIDTH,
-                        DETECTOR_ALONG[1] - DETECTOR_ALONG[0],
-                        2 * DETECTOR_HALF_THICKNESS,
-                    ]),
-                    "isTrigger": True,
-                },
+                "name": "Letter Detector High",
+                "tag": "LetterDetector",
+                "layer": "Ignore Raycast",
+                "components": [detector_box(DETECTOR_UPPER)],
             }
         ],
     },

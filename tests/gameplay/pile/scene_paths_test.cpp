@@ -8,6 +8,7 @@
 #include "engine/assets/prefabs.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_layers.h"
+#include "gameplay/pile/colliders.h"
 #include "gameplay/session/race_components.h"
 #include "gameplay/word/word_canvas.h"
 #include "playground_fixture.h"
@@ -28,8 +29,8 @@ protected:
         RegisterRaceComponents();
         detector = Engine::SceneManager::FindObject("Letter Detector");
         ASSERT_NE(detector, nullptr);
-        collider = detector->GetComponent<Engine::BoxCollider>();
-        ASSERT_NE(collider, nullptr);
+        boxes = detector->GetComponentsInChildren<Engine::BoxCollider>(true);
+        ASSERT_FALSE(boxes.empty());
         Engine::Object* bar = Engine::Prefabs::Instantiate("Game/WordBar");
         ASSERT_NE(bar, nullptr);
         canvas = bar->GetComponent<WordCanvas>();
@@ -61,16 +62,22 @@ protected:
         return positions;
     }
 
-    // Whether a ball of `radius` at `point` overlaps the detector's box.
+    // Whether a ball of `radius` at `point` overlaps one of the detector's boxes.
     bool Touches(const glm::vec3& point, float radius) const {
-        const glm::vec3 local = detector->InverseTransformPoint(point) - collider->Center();
-        const glm::vec3 half = collider->Size() * 0.5f;
-        const glm::vec3 scale = detector->LossyScale();
-        glm::vec3 outside{0.0f};
-        for (int axis = 0; axis < 3; ++axis) {
-            outside[axis] = std::max(0.0f, std::abs(local[axis]) - half[axis]) * scale[axis];
+        for (const Engine::BoxCollider* box : boxes) {
+            const Engine::Object& part = box->Owner();
+            const glm::vec3 local = part.InverseTransformPoint(point) - box->Center();
+            const glm::vec3 half = box->Size() * 0.5f;
+            const glm::vec3 scale = part.LossyScale();
+            glm::vec3 outside{0.0f};
+            for (int axis = 0; axis < 3; ++axis) {
+                outside[axis] = std::max(0.0f, std::abs(local[axis]) - half[axis]) * scale[axis];
+            }
+            if (glm::length(outside) < radius) {
+                return true;
+            }
         }
-        return glm::length(outside) < radius;
+        return false;
     }
 
     // The first fraction of the straight move from `from` to `to` at which a cube is inside the
@@ -93,16 +100,19 @@ protected:
     }
 
     Engine::Object* detector = nullptr;
-    Engine::BoxCollider* collider = nullptr;
+    std::vector<Engine::BoxCollider*> boxes;
     WordCanvas* canvas = nullptr;
     Engine::Object* magnet = nullptr;
     Engine::Object* hand = nullptr;
 };
 
 TEST_F(ScenePathsTest, DetectorIsAnUnpickableTriggerTaggedForTheLetters) {
-    EXPECT_TRUE(collider->IsTrigger());
-    EXPECT_EQ(detector->tag, Letter::kDetectorTag);
-    EXPECT_EQ(detector->Layer(), Engine::PhysicsLayers::kIgnoreRaycast);
+    for (const Engine::BoxCollider* box : boxes) {
+        SCOPED_TRACE(box->Owner().name);
+        EXPECT_TRUE(box->IsTrigger());
+        EXPECT_EQ(box->Owner().tag, Letter::kDetectorTag);
+        EXPECT_EQ(box->Owner().Layer(), Engine::PhysicsLayers::kIgnoreRaycast);
+    }
     // The hand and the magnet are not in the touch ray's way either.
     for (Engine::Object* helper : {hand, magnet}) {
         SCOPED_TRACE(helper->name);
@@ -164,11 +174,16 @@ TEST_F(ScenePathsTest, ADraggedCubeMeetsTheDetectorOverTheBarAndNowhereOverThePi
     for (const glm::vec3& slot : slots) {
         EXPECT_TRUE(Touches(HeldAt(ScreenOf(slot)), kCubeInner)) << slot.x;
     }
-    // Over the pile: from the screen's middle down to the booster bar, across the whole width.
+    // Over the pile, from a little under the bar's bottom edge (where the walls stop the pile) down
+    // to the booster bar, across the whole width.
+    const Colliders* walls = Colliders::ins();
+    ASSERT_NE(walls, nullptr);
     const glm::vec2 screen = PileCamera::Main()->Viewport();
-    for (float y = 0.45f; y <= 0.85f; y += 0.05f) {
+    const float scale = std::sqrt(screen.x / 720.0f * screen.y / 1280.0f);
+    const float pileTop = walls->topInset * scale + 0.03f * screen.y;
+    for (float y = pileTop; y <= screen.y - walls->bottomInset * scale; y += 20.0f) {
         for (float x = 0.05f; x <= 0.95f; x += 0.15f) {
-            const glm::vec3 held = HeldAt({screen.x * x, screen.y * y});
+            const glm::vec3 held = HeldAt({screen.x * x, y});
             EXPECT_FALSE(Touches(held, kCubeOuter)) << x << ", " << y;
         }
     }
