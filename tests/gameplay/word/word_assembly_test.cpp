@@ -88,6 +88,36 @@ TEST_F(WordAssemblyTest, LongWordsSlideTheSlotWindow) {
     EXPECT_EQ(canvas->VisibleSlots(), (Slots{false, false, true, true, true, true, true, true}));
 }
 
+TEST_F(WordAssemblyTest, ShownSlotsSitInACentredRowInReadingOrderAndFollowTheWindow) {
+    // The bar's +x is the screen's left: the first shown slot has the largest x.
+    const auto row = [&] {
+        std::vector<float> xs;
+        for (const auto& slot : canvas->spawnedLetterItems) {
+            if (slot->Owner().ActiveSelf()) {
+                xs.push_back(slot->Owner().localPosition.x);
+            }
+        }
+        return xs;
+    };
+    const float gap = canvas->slotSpacing;
+    Race(1);  // CAT
+    EXPECT_EQ(row(), (std::vector<float>{gap, 0.0f, -gap}));
+    canvas->ClearLetters();
+    Race(6);  // ELEPHANT: six of eight shown
+    EXPECT_EQ(row(), (std::vector<float>{2.5f * gap, 1.5f * gap, 0.5f * gap, -0.5f * gap, -1.5f * gap,
+                                         -2.5f * gap}));
+    Spell("ELEPHA");
+    // slot 1 left the window, slot 7 came in at the right end: every shown slot moved one place left
+    EXPECT_EQ(row(), (std::vector<float>{2.5f * gap, 1.5f * gap, 0.5f * gap, -0.5f * gap, -1.5f * gap,
+                                         -2.5f * gap}));
+    EXPECT_FLOAT_EQ(canvas->spawnedLetterItems[1]->Owner().localPosition.x, 2.5f * gap);
+    EXPECT_FLOAT_EQ(canvas->spawnedLetterItems[6]->Owner().localPosition.x, -2.5f * gap);
+    // a placed cube rides in its slot
+    Letter* second = canvas->spawnedLetterItems[1]->letterInside.Get();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Owner().Parent(), &canvas->spawnedLetterItems[1]->Owner());
+}
+
 TEST_F(WordAssemblyTest, ScoreTakesTheBonusAndStarsComeOneAQuarterSecond) {
     Race(1);  // C: 3 points, 2 stars
     score->bonusValue = 4;
