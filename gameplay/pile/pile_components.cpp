@@ -7,6 +7,7 @@
 #include "gameplay/pile/colliders.h"
 #include "gameplay/pile/grabber.h"
 #include "gameplay/pile/material_library.h"
+#include "gameplay/pile/preview_display_view.h"
 #include "gameplay/pile/random_material.h"
 #include "gameplay/pile/vfx_manager.h"
 #include "gameplay/pile/word_caption_view.h"
@@ -25,4 +26,5 @@ void RegisterPileComponents() {
     Engine::ComponentRegistry::Register<MaterialLibrary>("MaterialLibrary");
     Engine::ComponentRegistry::Register<BonusBadgeView>("BonusBadgeView");
     Engine::ComponentRegistry::Register<WordCaptionView>("WordCaptionView");
+    Engine::ComponentRegistry::Register<PreviewDisplayView>("PreviewDisplayView");
 }

@@ -214,6 +214,16 @@ overlay = {"name":"RaceOverlay","layer":"UI","components":[
     {"type":"Canvas","fields":{"scaleMode":"ScaleWithScreenSize","referenceResolution":[720,1280],
                                "matchWidthOrHeight":0.5,"sortingOrder":-1}}],
   "children":[
+    # The word preview's caption and its 3-2-1 countdown ring, above and below the previewed cubes
+    # (the clue shows its caption here too). Nothing dims the scene: the canvas draws over the cubes.
+    node("Preview",[stretch(), {"type":"PreviewDisplayView"}],
+         [node("loadingWordText",[rt((0.5,1),(0.5,1),(0,-610),(440,96)), img("#2E2A4FE6",48,False,shadow="#00000033")],
+               [label("Caption","WORD",46,WHITE,True,shadow="#00000040")], active=False),
+          node("loadingSlider",[rt((0.5,1),(0.5,1),(0,-960),(136,136)),
+                                img(GOLD,68,False,shadow="#00000040",type="Filled",fillMethod="Radial360",
+                                    fillOrigin=2,fillClockwise=True,fillAmount=1)],
+               [node("Inner",[stretch(11), img("#2E2A4FFF",57,False)])], active=False),
+          node("loadingTimerText",[rt((0.5,1),(0.5,1),(0,-960),(136,136)), txt("3",64,WHITE,True)], active=False)]),
     # The caption between two words, where the bar's slots were.
     node("WordCaption",[rt((0.5,1),(0.5,1),(0,-246),(520,84)), {"type":"WordCaptionView"}],
          [node("whichWordText",[stretch(), img("#2E2A4FE6",42,False,shadow="#00000033")],

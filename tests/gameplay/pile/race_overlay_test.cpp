@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_components.h"
+#include "gameplay/level/level_manager.h"
 #include "gameplay/pile/bonus_badge_view.h"
 #include "gameplay/session/race_components.h"
 #include "gameplay/word/score_manager.h"
@@ -80,3 +81,33 @@ TEST_F(RaceOverlayTest, TheCaptionBetweenWordsFollowsTheWordBar) {
 }
 
 }  // namespace
+
+TEST_F(RaceOverlayTest, ThePreviewShowsTheLevelManagersCaptionCountdownAndRing) {
+    LevelManager& level = Engine::Object::Create("LevelManager").AddComponent<LevelManager>();
+    Engine::Object* word = Engine::SceneManager::FindObject("loadingWordText", true);
+    Engine::Object* timer = Engine::SceneManager::FindObject("loadingTimerText", true);
+    Engine::Object* slider = Engine::SceneManager::FindObject("loadingSlider", true);
+    ASSERT_TRUE(word && timer && slider);
+    Frame();
+    EXPECT_FALSE(word->ActiveSelf() || timer->ActiveSelf() || slider->ActiveSelf());
+
+    level.loadingWordText = "Word 1";
+    level.loadingWordTextVisible = true;
+    level.loadingTimerText = "2";
+    level.loadingTimerVisible = true;
+    level.loadingSliderVisible = true;
+    level.loadingRadialFill = 2.0f / 3.0f;
+    Frame();
+    ASSERT_TRUE(word->ActiveSelf() && timer->ActiveSelf() && slider->ActiveSelf());
+    EXPECT_EQ(word->GetComponentInChildren<Engine::UI::Text>(true)->text, "Word 1");
+    EXPECT_EQ(timer->GetComponentInChildren<Engine::UI::Text>(true)->text, "2");
+    EXPECT_FLOAT_EQ(slider->GetComponent<Engine::UI::Image>()->fillAmount, 2.0f / 3.0f);
+
+    // the clue: its caption alone
+    level.loadingWordText = "Clue";
+    level.loadingTimerVisible = false;
+    level.loadingSliderVisible = false;
+    Frame();
+    EXPECT_EQ(word->GetComponentInChildren<Engine::UI::Text>(true)->text, "Clue");
+    EXPECT_FALSE(timer->ActiveSelf() || slider->ActiveSelf());
+}
