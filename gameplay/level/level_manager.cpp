@@ -78,7 +78,12 @@ void LevelManager::Awake() {
         allLetters = LetterTemplate::Alphabet();
     }
     if (!wordPreview) {
+        wordPreview = Engine::SceneManager::FindObject("WordPreview", true);
+    }
+    if (!wordPreview) {
+        // At the preview row's centre, so fitting shrinks the row about itself.
         wordPreview = &Engine::Object::Create("WordPreview", &Owner());
+        wordPreview->SetPosition({0.0f, kPreviewY, kPreviewZ});
     }
     if (!wordPreview->GetComponent<WordPreviewFitter>()) {
         wordPreview->AddComponent<WordPreviewFitter>();

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/logger.h"
 #include "engine/core/object.h"
 #include "engine/core/tweens.h"
+#include "engine/input/input.h"
 
 void WordPreviewFitter::Fit(int itemCount) {
     StartCoroutine(FitRoutine(itemCount));
@@ -21,9 +25,41 @@ float WordPreviewFitter::FitScale(int itemCount, float width, float height) cons
     return fit * (1.0f - factor * static_cast<float>(extra));
 }
 
+void WordPreviewFitter::Deserialize(const nlohmann::json& fields) {
+    const auto number = [&fields](const char* field, float& out) {
+        const auto it = fields.find(field);
+        if (it == fields.end()) {
+            return;
+        }
+        if (it->is_number()) {
+            out = it->get<float>();
+        } else {
+            Engine::Logger::Warning(std::string("WordPreviewFitter: field \"") + field +
+                                    "\" needs a number; ignored.");
+        }
+    };
+    number("referenceWidth", referenceWidth);
+    number("referenceHeight", referenceHeight);
+    number("referenceSize", referenceSize);
+    number("baseScaleFactor", baseScaleFactor);
+    number("scaleFactorStep", scaleFactorStep);
+    float count = static_cast<float>(referenceItemCount);
+    number("referenceItemCount", count);
+    referenceItemCount = static_cast<int>(count);
+    if (referenceWidth <= 0.0f || referenceHeight <= 0.0f) {
+        Engine::Logger::Warning(
+            "WordPreviewFitter: the reference size must be positive; 1920 x 1080 is used.");
+        referenceWidth = 1920.0f;
+        referenceHeight = 1080.0f;
+    }
+}
+
 Engine::Routine WordPreviewFitter::FitRoutine(int itemCount) {
     co_await Engine::WaitForEndOfFrame();
-    const float scale = FitScale(itemCount, screenWidth, screenHeight);
+    const glm::ivec2 window = Engine::Input::Main().WindowSize();
+    const bool known = window.x > 0 && window.y > 0;
+    const float scale = FitScale(itemCount, known ? static_cast<float>(window.x) : screenWidth,
+                                 known ? static_cast<float>(window.y) : screenHeight);
     Engine::Object* owner = &Owner();
     Engine::Tween::To<glm::vec3>([owner] { return owner->localScale; },
                                  [owner](glm::vec3 s) { owner->localScale = s; }, glm::vec3(scale), 0.25f)

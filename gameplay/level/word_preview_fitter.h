@@ -18,9 +18,14 @@ public:
     int referenceItemCount = 6;
     float baseScaleFactor = 0.1f;
     float scaleFactorStep = 0.0044f;
-    // The screen being drawn to; the app keeps it current (the reference until then).
+    // The screen being drawn to when the pointer input knows no window size (tests); otherwise the
+    // input's window size is used.
     float screenWidth = 1920.0f;
     float screenHeight = 1080.0f;
+
+    // fields: "referenceWidth", "referenceHeight", "referenceSize", "referenceItemCount",
+    // "baseScaleFactor", "scaleFactorStep" (numbers)
+    void Deserialize(const nlohmann::json& fields) override;
 
 private:
     Engine::Routine FitRoutine(int itemCount);

@@ -1,5 +1,8 @@
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/input/input.h"
 #include "gameplay/level/extra_letters.h"
 #include "gameplay/level/word_preview_fitter.h"
 #include "gameplay/session/race_fixture.h"
@@ -34,6 +37,32 @@ TEST(WordPreviewFitterTest, LongWordsShrinkAndNarrowScreensFit) {
     EXPECT_NEAR(fitter.FitScale(8, 1920, 1080), 0.8088f, 1e-4f);
     // a screen taller than the reference: the reference aspect over the screen's
     EXPECT_NEAR(fitter.FitScale(3, 1080, 1920), (1080.0f / 1920.0f) / (1920.0f / 1080.0f), 1e-5f);
+    Engine::Runtime::Reset();
+}
+
+TEST(WordPreviewFitterTest, FitsToTheWindowTheInputKnowsWithTheScenesReference) {
+    Engine::Runtime::Reset();
+    Engine::Object& preview = Engine::Object::Create("Preview");
+    WordPreviewFitter& fitter = preview.AddComponent<WordPreviewFitter>();
+    fitter.Deserialize({{"referenceWidth", 720}, {"referenceHeight", 1280}, {"referenceSize", 0.8}});
+    struct Case {
+        int width, height;
+        float scale;
+    };
+    for (const Case c : {Case{720, 1280, 0.8f}, Case{1280, 720, 0.8f},
+                         Case{1080, 2340, 0.8f * (1280.0f / 720.0f) / (2340.0f / 1080.0f)}}) {
+        Engine::Input::Main().SetWindowSize(c.width, c.height);
+        preview.localScale = glm::vec3(1.0f);
+        fitter.Fit(4);
+        for (int i = 0; i < 30; ++i) {
+            Engine::Runtime::Step(0.02f);
+        }
+        EXPECT_NEAR(preview.localScale.x, c.scale, 1e-4f) << c.width << "x" << c.height;
+    }
+    // a reference of no size would divide by zero: refused, the default kept
+    fitter.Deserialize({{"referenceWidth", 0}});
+    EXPECT_FLOAT_EQ(fitter.referenceWidth, 1920.0f);
+    Engine::Input::Main().SetWindowSize(0, 0);
     Engine::Runtime::Reset();
 }
 
