@@ -110,6 +110,10 @@ TEST_F(LevelLoadTest, PreviewCaptionsFollowTheWordCount) {
 }
 
 TEST_F(LevelLoadTest, PreviewShowsTheWordCentredThenHidesIt) {
+    // a screen of the fitter's reference shape: the preview keeps its places at full size
+    level->wordPreview->GetComponent<WordPreviewFitter>()->Deserialize(
+        {{"referenceWidth", 720}, {"referenceHeight", 1280}, {"referenceSize", 1}});
+    Engine::Input::Main().SetWindowSize(720, 1280);
     level->LoadLevel(3);  // TREE then HOUSE
     Frames(3);
     ASSERT_EQ(level->spawnedLetters.size(), 4u);
