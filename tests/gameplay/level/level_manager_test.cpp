@@ -62,7 +62,7 @@ TEST(WordPreviewFitterTest, FitsToTheWindowTheInputKnowsWithTheScenesReference) 
     // a reference of no size would divide by zero: refused, the default kept
     fitter.Deserialize({{"referenceWidth", 0}});
     EXPECT_FLOAT_EQ(fitter.referenceWidth, 1920.0f);
-    Engine::Input::Main().SetWindowSize(0, 0);
+    Engine::Input::Main().SetWindowSize(720, 1280);  // the headless game's window, for later tests
     Engine::Runtime::Reset();
 }
 
