@@ -120,7 +120,7 @@ def side(prefix, left):
     else:
         items.append(node("BotStar",[rt(a,a,(sx*140,-100),(38,38)), img(GOLD,19,False,shadow="#0000003A")],
                           [label("Mark","★",24,WHITE,True)]))
-        items.append(label("botNameText","",22,SOFT,True,rt(a,a,(sx*200,-136),(200,30)),align="MiddleRight"))
+        items.append(label("botNameText","",22,SOFT,True,rt(a,a,(sx*130,-140),(220,30)),align="MiddleRight"))
     return items
 game = panel_root("UIGame","UIGame",{"onEnableAnimation":False,"onDisableAnimation":False}, [
     node("TopBar",[rt((0,1),(1,1),(0,-90),(-24,176),(0.5,0.5)), img("#FFFFFFEE",40,False,shadow="#1B1A3A30")],
