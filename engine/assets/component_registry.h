@@ -21,6 +21,13 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "T must derive from Engine::Component");
         RegisterFactory(std::move(typeName), [] { return std::make_unique<T>(); });
     }
+    // Registers a type unless the name is taken already (libraries that share components call this).
+    template <class T>
+    static void RegisterOnce(std::string typeName) {
+        if (!Has(typeName)) {
+            Register<T>(std::move(typeName));
+        }
+    }
     // Registers or replaces a type.
     static void RegisterFactory(std::string typeName, Factory factory);
     static bool Has(std::string_view typeName);

@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_fields.h"
 
 namespace Engine::UI {
@@ -48,16 +49,7 @@ void LayoutGroup::ReadCommon(const nlohmann::json& fields, const char* control) 
             Fields::Warn(control, "padding", "{\"left\", \"right\", \"top\", \"bottom\"}", *it);
         }
     }
-    Fields::ReadEnum(fields, control, "childAlignment", childAlignment,
-                     {{"UpperLeft", TextAnchor::UpperLeft},
-                      {"UpperCenter", TextAnchor::UpperCenter},
-                      {"UpperRight", TextAnchor::UpperRight},
-                      {"MiddleLeft", TextAnchor::MiddleLeft},
-                      {"MiddleCenter", TextAnchor::MiddleCenter},
-                      {"MiddleRight", TextAnchor::MiddleRight},
-                      {"LowerLeft", TextAnchor::LowerLeft},
-                      {"LowerCenter", TextAnchor::LowerCenter},
-                      {"LowerRight", TextAnchor::LowerRight}});
+    ReadTextAnchor(fields, control, "childAlignment", childAlignment);
 }
 
 float LayoutGroup::AlignmentFraction(int axis) const {

@@ -9,6 +9,20 @@
 
 namespace Engine::UI {
 
+void ReadTextAnchor(const nlohmann::json& fields, std::string_view control, std::string_view key,
+                    TextAnchor& value) {
+    Fields::ReadEnum(fields, control, key, value,
+                     {{"UpperLeft", TextAnchor::UpperLeft},
+                      {"UpperCenter", TextAnchor::UpperCenter},
+                      {"UpperRight", TextAnchor::UpperRight},
+                      {"MiddleLeft", TextAnchor::MiddleLeft},
+                      {"MiddleCenter", TextAnchor::MiddleCenter},
+                      {"MiddleRight", TextAnchor::MiddleRight},
+                      {"LowerLeft", TextAnchor::LowerLeft},
+                      {"LowerCenter", TextAnchor::LowerCenter},
+                      {"LowerRight", TextAnchor::LowerRight}});
+}
+
 Text::Text() {
     color = {0.196f, 0.196f, 0.196f, 1.0f};
     raycastTarget = false;
@@ -104,16 +118,7 @@ void Text::Deserialize(const nlohmann::json& fields) {
     Fields::Read(fields, "Text", "text", text);
     Fields::Read(fields, "Text", "fontSize", fontSize);
     Fields::ReadEnum(fields, "Text", "fontStyle", bold, {{"Normal", false}, {"Bold", true}});
-    Fields::ReadEnum(fields, "Text", "alignment", alignment,
-                     {{"UpperLeft", TextAnchor::UpperLeft},
-                      {"UpperCenter", TextAnchor::UpperCenter},
-                      {"UpperRight", TextAnchor::UpperRight},
-                      {"MiddleLeft", TextAnchor::MiddleLeft},
-                      {"MiddleCenter", TextAnchor::MiddleCenter},
-                      {"MiddleRight", TextAnchor::MiddleRight},
-                      {"LowerLeft", TextAnchor::LowerLeft},
-                      {"LowerCenter", TextAnchor::LowerCenter},
-                      {"LowerRight", TextAnchor::LowerRight}});
+    ReadTextAnchor(fields, "Text", "alignment", alignment);
     Fields::Read(fields, "Text", "richText", richText);
     Fields::Read(fields, "Text", "wrap", wrap);
     Fields::ReadColour(fields, "Text", "shadowColor", shadowColor);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/graphic.h"
@@ -19,6 +20,11 @@ enum class TextAnchor {
     LowerCenter,
     LowerRight,
 };
+
+// Reads a TextAnchor by its name ("UpperLeft" ... "LowerRight") from `fields[key]`; a bad value is logged
+// with the control's name and leaves `value` as it was.
+void ReadTextAnchor(const nlohmann::json& fields, std::string_view control, std::string_view key,
+                    TextAnchor& value);
 
 // A text in its rectangle: size, colour, face, alignment, wrapping at the rectangle's width, and the colour
 // tag of rich text. Text is not a raycast target unless asked, so labels never swallow their button's clicks.

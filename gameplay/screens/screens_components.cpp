@@ -9,23 +9,12 @@
 #include "gameplay/screens/ui_game.h"
 #include "gameplay/screens/ui_start_game.h"
 
-namespace {
-
-template <class T>
-void RegisterOnce(const char* name) {
-    if (!Engine::ComponentRegistry::Has(name)) {
-        Engine::ComponentRegistry::Register<T>(name);
-    }
-}
-
-}  // namespace
-
 void RegisterScreenComponents() {
-    RegisterOnce<SkillButton>("SkillButton");
-    RegisterOnce<UIStartGame>("UIStartGame");
-    RegisterOnce<UIGame>("UIGame");
-    RegisterOnce<UIEndGame>("UIEndGame");
-    RegisterOnce<UIExitGame>("UIExitGame");
-    RegisterOnce<UIBoosters>("UIBoosters");
-    RegisterOnce<RaceScreensLink>("RaceScreensLink");
+    Engine::ComponentRegistry::RegisterOnce<SkillButton>("SkillButton");
+    Engine::ComponentRegistry::RegisterOnce<UIStartGame>("UIStartGame");
+    Engine::ComponentRegistry::RegisterOnce<UIGame>("UIGame");
+    Engine::ComponentRegistry::RegisterOnce<UIEndGame>("UIEndGame");
+    Engine::ComponentRegistry::RegisterOnce<UIExitGame>("UIExitGame");
+    Engine::ComponentRegistry::RegisterOnce<UIBoosters>("UIBoosters");
+    Engine::ComponentRegistry::RegisterOnce<RaceScreensLink>("RaceScreensLink");
 }

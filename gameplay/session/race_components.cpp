@@ -12,26 +12,15 @@
 #include "gameplay/word/score_manager.h"
 #include "gameplay/word/word_canvas.h"
 
-namespace {
-
-template <class T>
-void RegisterOnce(const char* name) {
-    if (!Engine::ComponentRegistry::Has(name)) {
-        Engine::ComponentRegistry::Register<T>(name);
-    }
-}
-
-}  // namespace
-
 void RegisterRaceComponents() {
     RegisterLetterComponents();
-    RegisterOnce<GameManager>("GameManager");
-    RegisterOnce<LevelManager>("LevelManager");
-    RegisterOnce<BotPlayer>("BotPlayer");
-    RegisterOnce<GameTimer>("GameTimer");
-    RegisterOnce<ScoreManager>("ScoreManager");
-    RegisterOnce<PlayerManager>("PlayerManager");
-    RegisterOnce<WordCanvas>("WordCanvas");
-    RegisterOnce<WordPreviewFitter>("WordPreviewFitter");
-    RegisterOnce<LetterItem>("LetterItem");
+    Engine::ComponentRegistry::RegisterOnce<GameManager>("GameManager");
+    Engine::ComponentRegistry::RegisterOnce<LevelManager>("LevelManager");
+    Engine::ComponentRegistry::RegisterOnce<BotPlayer>("BotPlayer");
+    Engine::ComponentRegistry::RegisterOnce<GameTimer>("GameTimer");
+    Engine::ComponentRegistry::RegisterOnce<ScoreManager>("ScoreManager");
+    Engine::ComponentRegistry::RegisterOnce<PlayerManager>("PlayerManager");
+    Engine::ComponentRegistry::RegisterOnce<WordCanvas>("WordCanvas");
+    Engine::ComponentRegistry::RegisterOnce<WordPreviewFitter>("WordPreviewFitter");
+    Engine::ComponentRegistry::RegisterOnce<LetterItem>("LetterItem");
 }
