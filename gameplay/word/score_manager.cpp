@@ -10,6 +10,12 @@
 #include "gameplay/player/player_manager.h"
 #include "gameplay/timer/game_timer.h"
 
+std::string ScoreManager::BonusText(int multiplier) {
+    std::string text(1, 'X');
+    text += std::to_string(multiplier);
+    return text;
+}
+
 void ScoreManager::StartBonus() {
     if (startBonusRoutine) {
         StopCoroutine(startBonusRoutine);
@@ -94,7 +100,7 @@ Engine::Routine ScoreManager::StartBonusRoutine() {
     bonusRadialFill = kRingStart;
     SetBadgeVisible(true);
     bonusValue = Engine::Random::Default().Range(kMinBonus, kMaxBonus + 1);
-    bonusValueText = "X" + std::to_string(bonusValue);
+    bonusValueText = BonusText(bonusValue);
     Engine::Tween::To<float>([this] { return bonusRadialFill; }, [this](float v) { bonusRadialFill = v; },
                              0.0f, bonusTime)
         .SetEase(Engine::Ease::Linear)

@@ -41,6 +41,8 @@ public:
     Engine::RoutineHandle startBonusRoutine;
 
 private:
+    // "X2" ... "X5", appended rather than prefixed: gcc 12 at -O2 warns falsely about "X" + text.
+    static std::string BonusText(int multiplier);
     Engine::Routine StartBonusRoutine();
     void KillTweens();
     Engine::Object* Badge();
