@@ -76,7 +76,10 @@ BoolConversion Number::ToBool(std::string_view value) {
     if (text == "false") {
         return {true, false, {}};
     }
-    return {false, false, "'" + std::string(value) + "' is not a valid bool (expected true or false)"};
+    // appended rather than prefixed: gcc 12 at -O2 warns falsely about "'" + text
+    std::string message(1, '\'');
+    message.append(value).append("' is not a valid bool (expected true or false)");
+    return {false, false, message};
 }
 
 BoolConversion Number::ToBool(double value) {
