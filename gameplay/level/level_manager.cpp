@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/logger.h"
+#include "engine/core/object_tweens.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/tweens.h"
@@ -325,11 +326,7 @@ void LevelManager::ReleaseWords() {
         cube.SetActive(true);
         letter->SetKinematic(false);
         cube.SetParent(nullptr, true);
-        Engine::Object* target = &cube;
-        Engine::Tween::To<glm::vec3>([target] { return target->localScale; },
-                                     [target](glm::vec3 s) { target->localScale = s; }, defaultLocalScale,
-                                     kReleaseScaleSeconds)
-            .SetTarget(cube.LifeToken(), target);
+        Engine::ObjectTweens::Scale(cube, defaultLocalScale, kReleaseScaleSeconds);
     }
     if (wordPreview) {
         wordPreview->localScale = glm::vec3(1.0f);

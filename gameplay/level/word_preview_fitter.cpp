@@ -6,7 +6,7 @@
 
 #include "engine/core/logger.h"
 #include "engine/core/object.h"
-#include "engine/core/tweens.h"
+#include "engine/core/object_tweens.h"
 #include "engine/input/input.h"
 
 void WordPreviewFitter::Fit(int itemCount) {
@@ -60,8 +60,5 @@ Engine::Routine WordPreviewFitter::FitRoutine(int itemCount) {
     const bool known = window.x > 0 && window.y > 0;
     const float scale = FitScale(itemCount, known ? static_cast<float>(window.x) : screenWidth,
                                  known ? static_cast<float>(window.y) : screenHeight);
-    Engine::Object* owner = &Owner();
-    Engine::Tween::To<glm::vec3>([owner] { return owner->localScale; },
-                                 [owner](glm::vec3 s) { owner->localScale = s; }, glm::vec3(scale), 0.25f)
-        .SetTarget(owner->LifeToken(), owner);
+    Engine::ObjectTweens::Scale(Owner(), glm::vec3(scale), 0.25f);
 }

@@ -6,7 +6,7 @@
 
 #include "engine/core/logger.h"
 #include "engine/core/object.h"
-#include "engine/core/tweens.h"
+#include "engine/core/object_tweens.h"
 #include "gameplay/pile/pile_camera.h"
 
 void CameraFitter::Awake() {
@@ -32,10 +32,7 @@ Engine::Routine CameraFitter::FitRoutine(float duration, float maxSize) {
     Engine::Object* target = _transform ? _transform : &Owner();
     const glm::vec2 screen = PileCamera::ScreenSize();
     const float s = TargetScale(screen.x, screen.y, maxSize);
-    Engine::Tween::To<glm::vec3>([target] { return target->localScale; },
-                                 [target](glm::vec3 scale) { target->localScale = scale; }, glm::vec3(s),
-                                 duration)
-        .SetTarget(target->LifeToken(), target);
+    Engine::ObjectTweens::Scale(*target, glm::vec3(s), duration);
 }
 
 void CameraFitter::Deserialize(const nlohmann::json& fields) {

@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/object.h"
+#include "engine/core/object_tweens.h"
 #include "engine/core/random.h"
 #include "engine/core/tweens.h"
 #include "engine/physics/box_collider.h"
@@ -58,30 +59,6 @@ bool SlotPosition(int index, glm::vec3& out) {
     }
     out = slot->Owner().Position();
     return true;
-}
-
-// Moves an object's world position; the tween ends with the object, or once `alive` says no.
-Engine::TweenHandle MoveTo(Engine::Object& object, glm::vec3 position, float seconds) {
-    Engine::Object* target = &object;
-    return Engine::Tween::To<glm::vec3>([target] { return target->Position(); },
-                                        [target](glm::vec3 p) { target->SetPosition(p); }, position, seconds)
-        .SetTarget(object.LifeToken(), target);
-}
-
-Engine::TweenHandle MoveLocalTo(Engine::Object& object, glm::vec3 position, float seconds) {
-    Engine::Object* target = &object;
-    return Engine::Tween::To<glm::vec3>([target] { return target->localPosition; },
-                                        [target](glm::vec3 p) { target->localPosition = p; }, position,
-                                        seconds)
-        .SetTarget(object.LifeToken(), target);
-}
-
-Engine::TweenHandle TurnTo(Engine::Object& object, glm::vec3 eulerDegrees, float seconds) {
-    Engine::Object* target = &object;
-    return Engine::Tween::To<glm::quat>([target] { return target->localRotation; },
-                                        [target](glm::quat q) { target->localRotation = q; },
-                                        glm::quat(glm::radians(eulerDegrees)), seconds)
-        .SetTarget(object.LifeToken(), target);
 }
 
 // A carried cube's moves stop once the letter check has placed it: the check then owns its pose.
@@ -256,9 +233,10 @@ Engine::Routine PlayerManager::UseSwapRoutine() {
             SetTrigger(spawned, true);
             spawned->SetKinematic(true);  // carried: the tween moves it, not gravity
             level->spawnedAllLetters.push_back(cube);
-            Engine::TweenHandle move = MoveTo(object, slot, kSwapStepSeconds);
+            Engine::TweenHandle move = Engine::ObjectTweens::Move(object, slot, kSwapStepSeconds);
             StopWhenPlaced(move, cube);
-            Engine::TweenHandle turn = TurnTo(object, level->defaultLetterRotation, kSwapStepSeconds);
+            Engine::TweenHandle turn = Engine::ObjectTweens::LocalRotate(
+                object, glm::quat(glm::radians(level->defaultLetterRotation)), kSwapStepSeconds);
             StopWhenPlaced(turn, cube);
         }
         // On its way the cube passes the detector and the letter check places it.
@@ -427,14 +405,16 @@ Engine::Routine PlayerManager::UseRadarRoutine() {
         holder = magnet->ChildCount() > 0 ? magnet->GetChild(0) : magnet.Get();
     }
     cube->SetKinematic(true);  // hanging from the magnet, not falling
-    Engine::TweenHandle turn = TurnTo(carried, level->defaultLetterRotation, 0.5f);
+    Engine::TweenHandle turn = Engine::ObjectTweens::LocalRotate(
+        carried, glm::quat(glm::radians(level->defaultLetterRotation)), 0.5f);
     StopWhenPlaced(turn, cube);
     if (holder) {
         carried.SetParent(holder, true);
-        Engine::TweenHandle lift = MoveLocalTo(carried, glm::vec3(0.0f), 0.5f);
+        Engine::TweenHandle lift = Engine::ObjectTweens::LocalMove(carried, glm::vec3(0.0f), 0.5f);
         StopWhenPlaced(lift, cube);
     } else {
-        Engine::TweenHandle lift = MoveTo(carried, carried.Position() + kMagnetOverCube, 0.5f);
+        Engine::TweenHandle lift =
+            Engine::ObjectTweens::Move(carried, carried.Position() + kMagnetOverCube, 0.5f);
         StopWhenPlaced(lift, cube);
     }
     co_await Engine::WaitForSeconds(0.25);
@@ -445,10 +425,10 @@ Engine::Routine PlayerManager::UseRadarRoutine() {
         level = LevelManager::ins();
         if (level && SlotPosition(level->currentLetterIndex, slot)) {
             if (magnet) {
-                MoveTo(*magnet, slot + kMagnetOverSlot, kMagnetCarrySeconds);
+                Engine::ObjectTweens::Move(*magnet, slot + kMagnetOverSlot, kMagnetCarrySeconds);
             } else {
                 Engine::TweenHandle carry =
-                    MoveTo(cube->Owner(), slot + kMagnetOverSlot, kMagnetCarrySeconds);
+                    Engine::ObjectTweens::Move(cube->Owner(), slot + kMagnetOverSlot, kMagnetCarrySeconds);
                 StopWhenPlaced(carry, cube);
             }
         }
@@ -607,16 +587,17 @@ Engine::Routine PlayerManager::HandGrabAndMoveRoutine(Engine::Ref<Letter> toGrab
     if (toGrabLetter && level && SlotPosition(level->currentLetterIndex, slot)) {
         SetTrigger(toGrabLetter.Get(), true);
         if (hand) {
-            MoveTo(*hand, slot + glm::vec3(0.0f, 4.0f, 0.0f) + glm::vec3(0.6f, 0.0f, -3.82f),
-                   kHandMoveSeconds);
+            Engine::ObjectTweens::Move(
+                *hand, slot + glm::vec3(0.0f, 4.0f, 0.0f) + glm::vec3(0.6f, 0.0f, -3.82f), kHandMoveSeconds);
         }
         if (RaceLinks::grabber) {
             RaceLinks::grabber->Grab(toGrabLetter.Get(), true);
         }
         Engine::Object& cube = toGrabLetter->Owner();
-        move = MoveTo(cube, slot + glm::vec3(0.0f, 3.0f, 0.0f), kHandMoveSeconds);
+        move = Engine::ObjectTweens::Move(cube, slot + glm::vec3(0.0f, 3.0f, 0.0f), kHandMoveSeconds);
         StopWhenPlaced(move, toGrabLetter);
-        Engine::TweenHandle turn = TurnTo(cube, level->defaultLetterRotation, kHandMoveSeconds);
+        Engine::TweenHandle turn = Engine::ObjectTweens::LocalRotate(
+            cube, glm::quat(glm::radians(level->defaultLetterRotation)), kHandMoveSeconds);
         StopWhenPlaced(turn, toGrabLetter);
     }
     // It passes the detector on the way and the letter check places it.

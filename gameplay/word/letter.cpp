@@ -5,6 +5,7 @@
 #include "engine/audio/haptics.h"
 #include "engine/core/logger.h"
 #include "engine/core/object.h"
+#include "engine/core/object_tweens.h"
 #include "engine/core/random.h"
 #include "engine/core/tweens.h"
 #include "engine/localization/localization.h"
@@ -31,20 +32,6 @@ constexpr float kPopSeconds = 0.1f;
 constexpr float kSweepSeconds = 0.2f;
 constexpr float kClosingSeconds = 0.5f;
 constexpr float kNextWordCaptionSeconds = 2.0f;
-
-void TweenScale(Engine::Object& object, glm::vec3 scale, float seconds) {
-    Engine::Object* target = &object;
-    Engine::Tween::To<glm::vec3>([target] { return target->localScale; },
-                                 [target](glm::vec3 s) { target->localScale = s; }, scale, seconds)
-        .SetTarget(object.LifeToken(), target);
-}
-
-void TweenLocalPosition(Engine::Object& object, glm::vec3 position, float seconds) {
-    Engine::Object* target = &object;
-    Engine::Tween::To<glm::vec3>([target] { return target->localPosition; },
-                                 [target](glm::vec3 p) { target->localPosition = p; }, position, seconds)
-        .SetTarget(object.LifeToken(), target);
-}
 
 void RefreshPlayerUI() {
     const PlayerManager* player = PlayerManager::ins();
@@ -182,8 +169,9 @@ bool Letter::Check(const std::string& currentWord) {
             slot->letterInside = this;
             Owner().SetParent(&slot->Owner(), true);
             Owner().SetLocalEulerAngles(level->defaultCanvasLetterRotation);
-            TweenScale(Owner(), level->defaultCanvasLetterLocalScale * 100.0f, kPlaceSeconds);
-            TweenLocalPosition(Owner(), glm::vec3(0.0f), kPlaceSeconds);
+            Engine::ObjectTweens::Scale(Owner(), level->defaultCanvasLetterLocalScale * 100.0f,
+                                        kPlaceSeconds);
+            Engine::ObjectTweens::LocalMove(Owner(), glm::vec3(0.0f), kPlaceSeconds);
         }
     }
     level->currentLetterIndex = index + 1;
@@ -253,7 +241,7 @@ Engine::Routine Letter::NextWord() {
             if (const Letter* inside = slot->letterInside.Get(); inside && RaceLinks::effects) {
                 RaceLinks::effects->LetterExplosion("yellow", inside->Owner().Position());
             }
-            TweenScale(slot->Owner(), glm::vec3(0.0f), kPopSeconds);
+            Engine::ObjectTweens::Scale(slot->Owner(), glm::vec3(0.0f), kPopSeconds);
         }
     }
     if (RaceLinks::effects) {
@@ -308,7 +296,7 @@ Engine::Routine Letter::EndGame() {
             if (!colour.empty() && RaceLinks::effects) {
                 RaceLinks::effects->LetterExplosion(colour, letter->Owner().Position());
             }
-            TweenScale(letter->Owner(), glm::vec3(0.0f), kPopSeconds);
+            Engine::ObjectTweens::Scale(letter->Owner(), glm::vec3(0.0f), kPopSeconds);
         }
     }
     if (RaceLinks::effects) {
@@ -321,7 +309,7 @@ Engine::Routine Letter::EndGame() {
         score->SetBadgeVisible(false);
     }
     if (WordCanvas* canvas = WordCanvas::ins()) {
-        TweenScale(canvas->Owner(), glm::vec3(0.0f), kSweepSeconds);
+        Engine::ObjectTweens::Scale(canvas->Owner(), glm::vec3(0.0f), kSweepSeconds);
     }
     if (GameManager* game = GameManager::ins()) {
         game->EndGame(EndGameType::PlayerWins);

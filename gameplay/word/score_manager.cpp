@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/logger.h"
+#include "engine/core/object_tweens.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/tweens.h"
@@ -115,11 +116,8 @@ Engine::Routine ScoreManager::StartBonusRoutine() {
         for (std::size_t i = 1; i < waypoints.size(); ++i) {
             trail = bonusTrailVFX.Get();
             if (trail && waypoints[i]) {
-                Engine::Tween::To<glm::vec3>([trail] { return trail->Position(); },
-                                             [trail](glm::vec3 p) { trail->SetPosition(p); },
-                                             waypoints[i]->Position(), leg)
-                    .SetEase(Engine::Ease::Linear)
-                    .SetTarget(trail->LifeToken(), trail);
+                Engine::ObjectTweens::Move(*trail, waypoints[i]->Position(), leg)
+                    .SetEase(Engine::Ease::Linear);
             }
             co_await Engine::WaitForSeconds(leg);
         }
