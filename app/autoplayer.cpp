@@ -1,5 +1,7 @@
 #include "app/autoplayer.h"
 
+#include <iostream>
+
 #include "app/menu_screen.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_manager.h"
@@ -132,6 +134,15 @@ void Autoplayer::GameFrame(double dt) {
                              : plan.end == AutoplayEnd::Replay ? "restartLevelButton"
                                                                : "nextLevelButton";
         const Engine::Object* control = ShownPart(end->Owner(), button);
+        if (!control && plan.end == AutoplayEnd::Next) {
+            // A lost race has no next level: play it again, as a player going on would.
+            control = ShownPart(end->Owner(), "restartLevelButton");
+            if (control && !toldReplayForNext) {
+                toldReplayForNext = true;
+                std::cerr << "wordrace: the end screen offers no next button after a loss; the autoplayer "
+                             "presses replay there\n";
+            }
+        }
         if (!control) {
             failure = std::string("the end screen offers no ") + AutoplayEndName(plan.end) + " button";
             return;

@@ -14,7 +14,8 @@ class Object;
 
 // Plays the app by itself through the real input path, as a finger would: on the menu it presses the
 // play button; in the game scene the race autoplayer's hand carries the cubes the word needs to the
-// detector; on the end screen it presses the chosen button, then play on the booster selection. It can
+// detector; on the end screen it presses the chosen button (replay
+// where next was asked and a loss offers none), then play on the booster selection. It can
 // also leave a race through the race screen's exit button and the "UIExitGame" confirmation.
 class Autoplayer {
 public:
@@ -77,5 +78,7 @@ private:
     bool endPressed = false;
     bool playPressed = false;
     int racesEnded = 0;
+    // the stderr line about replaying where next was asked is out
+    bool toldReplayForNext = false;
     std::string failure;
 };

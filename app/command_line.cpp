@@ -62,8 +62,9 @@ std::string UsageText() {
            "                         presses its exit button and confirms leaving; headless,\n"
            "                         the run ends back on the menu without a result line\n"
            "                         (stderr names the level and the race score left behind)\n"
-           "  --races N              headless: end the run after N races have printed their\n"
-           "                         result line (default 1; above 1 needs --autoplay)\n"
+           "  --races N              end the run after N races have printed their result line\n"
+           "                         (headless: default 1, above 1 needs --autoplay; in a\n"
+           "                         window: only when given)\n"
            "  --seed N               seed the game's random source (same seed, same game)\n"
            "  --scene NAME           open the scene NAME after start-up instead of the menu\n"
            "                         (Playground: a pile of letter cubes to pick and drop)\n";
@@ -189,6 +190,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 result.error = "option --races needs a number of races of 1 or more, got '" + text + "'";
                 return result;
             }
+            o.racesGiven = true;
         } else if (arg == "--seed") {
             if (!value(text)) {
                 return result;

@@ -36,8 +36,10 @@ struct AppOptions {
     int autoplayIdleRaces = 0;
     // seconds after the race screen opens at which the autoplayer leaves through "UIExitGame"
     std::optional<double> autoplayExitAfter;
-    // a headless run ends after this many races have printed their result line
+    // a headless run ends after this many races have printed their result line, a windowed one only
+    // when --races was given
     int races = 1;
+    bool racesGiven = false;
     // seeds the game's random source (cube places, bots, made-up numbers); none = the built-in seed
     std::optional<std::uint64_t> seed;
     // open this scene straight after start-up instead of the menu (e.g. "Playground"); empty = menu

@@ -176,8 +176,8 @@ struct Loop {
             reachedMenu = true;
             return false;
         }
-        if (options.headless && racesReported >= options.races) {
-            return false;  // a headless run ends once its races' lines are out
+        if ((options.headless || options.racesGiven) && racesReported >= options.races) {
+            return false;  // the run ends once its races' lines are out
         }
         if (options.autoplay && !autoplayer.Failure().empty()) {
             std::cerr << "wordrace: the autoplayer cannot go on: " << autoplayer.Failure() << "\n";
@@ -297,29 +297,25 @@ int main(int argc, char** argv) {
 
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
-    // Headless runs need no speakers; the dummy output keeps clip timing without touching ALSA.
-    if (options.headless) {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-    }
     // Scene objects (cubes, camera) draw through the renderer the loop drives.
     Engine::RenderContext::Attach(drawing ? &renderer : nullptr);
-    if (const Engine::AudioDevice::Status audio = Engine::AudioDevice::Open(); !audio.ok) {
-        Engine::Logger::Warning(audio.error + "; the game runs silent");
+    // Headless runs open no output at all: voices keep their clips' time without one, and closing even
+    // SDL's dummy output waits for its mixing thread at exit.
+    if (!options.headless) {
+        if (const Engine::AudioDevice::Status audio = Engine::AudioDevice::Open(); !audio.ok) {
+            Engine::Logger::Warning(audio.error + "; the game runs silent");
+        }
     }
 
     Loop loop(options);
     loop.renderer = drawing ? &renderer : nullptr;
-    if (options.headless || options.autoplay) {
-        // Headless: one line per race on stdout, for scripts and tests. The autoplayer learns that the
-        // coming end screen belongs to the race that just ended.
-        RaceScene::onRaceEnd = [&loop, headless = options.headless](const RaceResult& result) {
-            if (headless) {
-                std::cout << RaceResultLine(result) << std::endl;
-            }
-            ++loop.racesReported;
-            loop.autoplayer.OnRaceEnded();
-        };
-    }
+    // One line per race on stdout, in a window too, so scripts can follow a long run race by race. The
+    // autoplayer learns that the coming end screen belongs to the race that just ended.
+    RaceScene::onRaceEnd = [&loop](const RaceResult& result) {
+        std::cout << RaceResultLine(result) << std::endl;
+        ++loop.racesReported;
+        loop.autoplayer.OnRaceEnded();
+    };
     Engine::SceneManager::LoadScene("Start");
 
     if (options.headless) {

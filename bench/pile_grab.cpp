@@ -65,7 +65,7 @@ void BM_PileGrabFrame(benchmark::State& state) {
     Engine::Runtime::Reset();
     Engine::Physics::Reset();
 }
-BENCHMARK(BM_PileGrabFrame)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PileGrabFrame)->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -51,7 +51,7 @@ void BM_ProfileSave(benchmark::State& state) {
     std::error_code error;
     std::filesystem::remove_all(folder, error);
 }
-BENCHMARK(BM_ProfileSave)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_ProfileSave)->Unit(benchmark::kMicrosecond);
 
 // The serialising part of a save alone, to tell it from the disk's share.
 void BM_ProfileToJson(benchmark::State& state) {
@@ -61,7 +61,7 @@ void BM_ProfileToJson(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(player.ToJson());
 }
-BENCHMARK(BM_ProfileToJson)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_ProfileToJson)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

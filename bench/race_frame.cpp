@@ -20,10 +20,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
-#include "engine/audio/audio_device.h"
 #include "engine/core/application.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
@@ -90,7 +90,6 @@ public:
             return;
         }
         folder = pattern;
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
         if (!Engine::UserDataPaths::Initialise(folder).ok) {
             error = "cannot use the temp data folder";
             return;
@@ -107,13 +106,11 @@ public:
         RegisterGameSceneComponents();
         Engine::Input::Main().SetWindowSize(720, 1280);
         Engine::RenderContext::Attach(nullptr);
-        (void)Engine::AudioDevice::Open();
         Engine::SceneManager::LoadScene("Game");
     }
     ~RaceBoot() {
         Engine::Application::Quit();
         Engine::Runtime::Reset();
-        Engine::AudioDevice::Close();
         Engine::CredentialStore::Default().Close();
         Engine::StoredSettings::Default().Close();
         std::error_code ignored;
@@ -186,8 +183,15 @@ void Skip(benchmark::State& state, const std::string& reason) {
     state.SkipWithError(reason.c_str());
 }
 
+// Made by the first timed race and torn down by main while the engine and everything it uses still
+// live: a static of its own would be destroyed after the engine's statics are gone.
+std::unique_ptr<RaceBoot> bootedGame;
+
 void BM_RaceFrame(benchmark::State& state) {
-    static RaceBoot boot;
+    if (!bootedGame) {
+        bootedGame = std::make_unique<RaceBoot>();
+    }
+    RaceBoot& boot = *bootedGame;
     player = state.range(0) == 1 ? &boot.hand : nullptr;
     if (!boot.error.empty() || !boot.UntilRacing()) {
         Skip(state, boot.error);
@@ -215,4 +219,14 @@ BENCHMARK(BM_RaceFrame)->Arg(0)->Arg(1)->ArgName("player")->Unit(benchmark::kMil
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    // The game ends before main returns, so nothing of it runs in static destruction.
+    bootedGame.reset();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -48,7 +48,7 @@ void BM_CreateUrlSigned(benchmark::State& state) {
     Settings::ResetSources();
     SocialBase::Reset();
 }
-BENCHMARK(BM_CreateUrlSigned)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CreateUrlSigned)->ReportAggregatesOnly(true);
 
 }  // namespace
 

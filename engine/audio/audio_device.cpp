@@ -4,6 +4,9 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "engine/core/logger.h"
 
@@ -16,6 +19,36 @@ bool gOpen = false;
 bool gOwnsSdlAudio = false;
 float gMasterVolume = 1.0f;
 
+// True when the kernel lists at least one sound card for ALSA.
+bool AlsaHasCard() {
+    std::ifstream cards("/proc/asound/cards");
+    std::string line;
+    bool any = false;
+    while (std::getline(cards, line)) {
+        if (line.find("no soundcards") != std::string::npos) {
+            return false;
+        }
+        any = any || line.find_first_not_of(" \t") != std::string::npos;
+    }
+    return any;
+}
+
+// SDL's real outputs in its own order of preference, comma-separated. Without a sound card ALSA, and
+// sndio (which falls back to ALSA on Linux), only fill stderr with the ALSA library's complaints before
+// they fail, so they are left out then; the dummy and disk outputs are for tests, which ask by name.
+std::string QuietDriverList() {
+    std::string list;
+    const bool alsaCard = AlsaHasCard();
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+        const std::string name = SDL_GetAudioDriver(i);
+        if (name == "dummy" || name == "disk" || ((name == "alsa" || name == "sndio") && !alsaCard)) {
+            continue;
+        }
+        list += (list.empty() ? "" : ",") + name;
+    }
+    return list;
+}
+
 }  // namespace
 
 AudioDevice::Status AudioDevice::Open() {
@@ -23,7 +56,19 @@ AudioDevice::Status AudioDevice::Open() {
         return {true, {}};
     }
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
+        std::string drivers;
+        if (!std::getenv("SDL_AUDIODRIVER")) {
+            drivers = QuietDriverList();
+            if (drivers.empty()) {
+                return {false, "audio: no sound server and no sound card found"};
+            }
+            SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.c_str());
+        }
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            if (!drivers.empty()) {
+                return {false, "audio: no sound output answered (tried " + drivers +
+                                   (AlsaHasCard() ? ")" : "; no sound card)")};
+            }
             return {false, std::string("audio: cannot start SDL audio: ") + SDL_GetError()};
         }
         gOwnsSdlAudio = true;
@@ -55,7 +100,9 @@ void AudioDevice::Close() {
     }
 }
 
-bool AudioDevice::IsOpen() { return gOpen; }
+bool AudioDevice::IsOpen() {
+    return gOpen;
+}
 
 void AudioDevice::SetMasterVolume(float volume) {
     gMasterVolume = std::clamp(volume, 0.0f, 1.0f);
@@ -64,8 +111,12 @@ void AudioDevice::SetMasterVolume(float volume) {
     }
 }
 
-float AudioDevice::GetMasterVolume() { return gMasterVolume; }
+float AudioDevice::GetMasterVolume() {
+    return gMasterVolume;
+}
 
-int AudioDevice::ChannelCount() { return kChannels; }
+int AudioDevice::ChannelCount() {
+    return kChannels;
+}
 
 }  // namespace Engine

@@ -287,16 +287,21 @@ TEST(RaceEndToEnd, AfterAWinNextLevelOrHomeThenPlayGoesOnToTheFollowingLevel) {
     }
 }
 
-TEST(RaceEndToEnd, ALostFreshRaceOffersNoNextLevelAndTheAutoplayerSaysSo) {
+TEST(RaceEndToEnd, WithNextAskedALostRaceIsReplayedAndTheRunPlaysAllItsRaces) {
+    // Two lost races offer no next level: the autoplayer replays each, says so once, and the run ends
+    // after its three result lines.
     TestTempFolder data;
     GameProcess game(data.Path(),
-                     "--level 12 --autoplay --seed 12 --races 2 --autoplay-end next --autoplay-idle-races 1");
-    EXPECT_EQ(game.Wait(), 1) << game.Log();
-    const std::vector<nlohmann::ordered_json> lines = game.Results();
-    ASSERT_EQ(lines.size(), 1u) << game.Log();
+                     "--level 12 --autoplay --seed 12 --races 3 --autoplay-end next --autoplay-idle-races 2");
+    const std::vector<nlohmann::ordered_json> lines = Races(game, {12, 12, 12});
+    ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].value("end", ""), "BotWins") << lines[0].dump();
-    EXPECT_THAT(game.Log(), ::testing::HasSubstr("the end screen offers no next button"));
-    EXPECT_EQ(ReadProfile(data.Path()).level, 12);
+    EXPECT_EQ(lines[1].value("end", ""), "BotWins") << lines[1].dump();
+    const std::string log = game.Log();
+    const std::string said = "the end screen offers no next button after a loss";
+    const std::size_t first = log.find(said);
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find(said, first + 1), std::string::npos) << log;
 }
 
 TEST(RaceEndToEnd, AReplayAfterALossCountsLikeAFreshGame) {
