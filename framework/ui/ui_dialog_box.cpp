@@ -1,5 +1,7 @@
 #include "framework/ui/ui_dialog_box.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/logger.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -32,9 +34,12 @@ Engine::Routine Closing(Engine::Ref<UIBase> dialog) {
 
 }  // namespace
 
-void UIDialogBox::Init(Engine::Object* parent, std::string reference) {
+void UIDialogBox::Init(Engine::Object* parent, std::string reference, std::string name,
+                       std::shared_ptr<const nlohmann::json> variant) {
     popupParent = parent;
     dialogReference = std::move(reference);
+    dialogName = std::move(name);
+    dialogVariant = std::move(variant);
 }
 
 void UIDialogBox::Show(const std::string& message, const std::string& title, Action closeAction,
@@ -87,12 +92,15 @@ Engine::Routine UIDialogBox::Showing(Request request) {
     dialogOpen = true;
     creating = true;
     const std::string reference = dialogReference;
+    const std::string name = dialogName;
+    const std::shared_ptr<const nlohmann::json> variant = dialogVariant;
     // Built on the next frame, as the template loads in the background.
     co_await Engine::NextFrame();
     std::string error;
     PanelTemplate::Hold tree = PanelTemplate::Load(reference, error);
-    Engine::Object* instance =
-        tree ? PanelTemplate::Instantiate(tree, popupParent.Get(), reference, false) : nullptr;
+    Engine::Object* instance = tree ? PanelTemplate::Instantiate(tree, popupParent.Get(), reference, false,
+                                                                 name, variant ? *variant : nlohmann::json())
+                                    : nullptr;
     tree.reset();
     // A failed dialog must not keep dialogOpen set, or no dialog could open again.
     auto fail = [&](const std::string& why) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
@@ -29,7 +32,9 @@ public:
     // A dialog is open or being created: further requests are dropped.
     bool dialogOpen = false;
 
-    void Init(Engine::Object* parent, std::string reference);
+    // name and variant: the registry row's, when its template is shared with other dialogs.
+    void Init(Engine::Object* parent, std::string reference, std::string name = {},
+              std::shared_ptr<const nlohmann::json> variant = nullptr);
 
     // A message with a title and only the close button.
     void Show(const std::string& message, const std::string& title, Action closeAction, bool disableClose,
@@ -60,6 +65,9 @@ private:
     // Hides the dialog, waits, then releases it; on the global routine runner so it outlives the dialog.
     static void Close(UIBase* dialog);
 
+    // The next dialog's name and its differences from the shared template.
+    std::string dialogName;
+    std::shared_ptr<const nlohmann::json> dialogVariant;
     // A dialog is being built (dialogOpen is also set then).
     bool creating = false;
 };

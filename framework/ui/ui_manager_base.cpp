@@ -193,7 +193,7 @@ UIDialogResult UIManagerBase::PrepareDialog(const std::string& name) {
     if (box == nullptr) {
         return {false, "the dialog box is gone (the application is quitting)"};
     }
-    box->Init(&Owner(), row->reference);
+    box->Init(&Owner(), row->reference, row->name, row->variant);
     return {};
 }
 

@@ -32,7 +32,16 @@ void ReadRows(const nlohmann::json& json, const char* key, std::vector<UIPanel>&
                                   " needs a \"name\" and a \"reference\" text");
             continue;
         }
-        rows.push_back({row["name"].get<std::string>(), row["reference"].get<std::string>()});
+        UIPanel panel{row["name"].get<std::string>(), row["reference"].get<std::string>(), nullptr};
+        if (auto variant = row.find("variant"); variant != row.end()) {
+            if (!variant->is_object()) {
+                Engine::Logger::Error(origin + ": " + key + " row " + std::to_string(i) +
+                                      ": \"variant\" must map object paths to component fields");
+                continue;
+            }
+            panel.variant = std::make_shared<const nlohmann::json>(*variant);
+        }
+        rows.push_back(std::move(panel));
     }
 }
 

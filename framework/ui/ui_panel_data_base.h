@@ -9,14 +9,19 @@
 
 namespace Utilities::UI {
 
-// One registry row: a panel's name and the reference of its template.
+// One registry row: a panel's name and the reference of its template. Rows may share a template
+// and differ by data: `variant` maps object paths ("" the root, "Window/HeaderBar") to
+// {component type: {field: value}} replacing the template's fields; a variant's instance takes the
+// row's name.
 struct UIPanel {
     std::string name;
     std::string reference;
+    std::shared_ptr<const nlohmann::json> variant;  // none: the template as it is
 };
 
 // The panel registry: panels and dialog templates by name, and the loading indicator. Read from
-// <assets>/Registries/<name>.json as { "panels": [{"name", "reference"}], "dialogBoxes": [...],
+// <assets>/Registries/<name>.json as { "panels": [{"name", "reference"}], "dialogBoxes": [{"name",
+// "reference", "variant"}],
 // "loadingTime": seconds, "loading": reference }. Shared and read-only once loaded.
 struct UIPanelDataBase {
     virtual ~UIPanelDataBase() = default;

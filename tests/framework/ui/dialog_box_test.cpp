@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "framework/core/find_extensions.h"
@@ -79,6 +80,13 @@ TEST_F(DialogBoxTest, EmptyTitleKeepsTheTemplateHeaderAndActionGetsItsLabel) {
     Frames(2, kDt);
     ASSERT_NE(Part("Header"), nullptr);
     EXPECT_EQ(TextOf(Part("Header")), "Warning") << "the template's own header";
+    EXPECT_EQ(Dialogs("Warning"), 1) << "the shared template's instance takes the row's name";
+    Engine::Object* bar = Part("HeaderBar");
+    ASSERT_NE(bar, nullptr);
+    const glm::vec4 colour = bar->GetComponent<Engine::UI::Image>()->color;  // the Warning row's #F2A93B
+    EXPECT_NEAR(colour.r, 242.0f / 255.0f, 1e-3f);
+    EXPECT_NEAR(colour.g, 169.0f / 255.0f, 1e-3f);
+    EXPECT_NEAR(colour.b, 59.0f / 255.0f, 1e-3f);
     EXPECT_EQ(TextOf(Part("BtnAction")), "Retry");
     EXPECT_EQ(ActiveButtons(), (std::vector<std::string>{"BtnClose", "BtnAction"}));
 }
@@ -144,7 +152,7 @@ TEST_F(DialogBoxTest, TemplateWithoutAPartFailsWithoutBlockingLaterDialogs) {
     Frames(2, kDt);
     EXPECT_EQ(TextOf(Part("Message")), "Works");
 
-    UIDialogBox::ins()->Init(nullptr, "Panels/Default");
+    UIDialogBox::ins()->Init(nullptr, "Panels/Dialog", "Default");
     UIDialogBox::ins()->DestroyLast();
     UIDialogBox::ins()->Show("Orphan", "", {}, false);
     EXPECT_EQ(Logged(Engine::LogLevel::Error, "Parent is null -> UIPopup.ins.Init(Transform parent);").size(),

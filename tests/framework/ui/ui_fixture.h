@@ -77,8 +77,9 @@ protected:
             registry["panels"].push_back({{"name", name}, {"reference", "Panels/" + name}});
         }
         if (!registry.contains("dialogBoxes")) {
-            registry["dialogBoxes"] = {{{"name", "Default"}, {"reference", "Panels/Default"}},
-                                       {{"name", "Warning"}, {"reference", "Panels/Warning"}}};
+            // The shipped dialog rows: both share one template and differ by data.
+            std::ifstream shipped(root / "Registries" / "UIPanelData.json");
+            registry["dialogBoxes"] = nlohmann::json::parse(shipped).at("dialogBoxes");
         }
         Engine::Object& object = Engine::Object::Create("UI");
         object.SetActive(false);
