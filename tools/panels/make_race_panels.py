@@ -3,17 +3,22 @@
 assets/Panels/, and the game scene's race overlay (word caption, bonus badge) into
 assets/Prefabs/Game/RaceOverlay.json, as JSON object trees of the engine's UI controls. The output is committed; edit this
 script and run it again rather than editing the JSON by hand.
-Run: python3 tools/panels/make_race_panels.py [panel folder [prefab folder]]
+Run: python3 tools/panels/make_race_panels.py [--check] [panel folder [prefab folder]]
 """
 
 import json
 import os
 import sys
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+from generated_files import GeneratedFiles  # noqa: E402
+
+FOLDERS = [arg for arg in sys.argv[1:] if not arg.startswith("--")]
+OUTPUT = GeneratedFiles("--check" in sys.argv[1:], "python3 tools/panels/make_race_panels.py")
+OUT = FOLDERS[0] if len(FOLDERS) > 0 else os.path.join(
     os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Panels")
 # The game scene's own screen canvas goes with the scene's templates.
-PREFABS = sys.argv[2] if len(sys.argv) > 2 else os.path.join(
+PREFABS = FOLDERS[1] if len(FOLDERS) > 1 else os.path.join(
     os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Prefabs", "Game")
 
 def rt(amin=(0.5,0.5), amax=None, pos=(0,0), size=(0,0), pivot=(0.5,0.5)):
@@ -55,9 +60,8 @@ def panel_root(name, comp, fields, children, bg=None, ray=True):
     f.update(fields)
     comps.append({"type":comp,"fields":f})
     return {"name":name,"layer":"UI","components":comps,"children":children}
-def write(name, tree):
-    with open(os.path.join(OUT,name+".json"),"w") as fh:
-        json.dump(tree, fh, indent=2, ensure_ascii=False); fh.write("\n")
+def write(name, tree, folder=None):
+    OUTPUT.write_text(os.path.join(folder or OUT, name+".json"), json.dumps(tree, indent=2, ensure_ascii=False)+"\n")
 
 INK="#2E2A4FFF"; SOFT="#7A7799FF"; WHITE="#FFFFFFFF"; GOLD="#FFB930FF"; GREEN="#3DBE7AFF"; RED="#F0606AFF"; BLUE="#4F8CF0FF"
 
@@ -235,5 +239,5 @@ overlay = {"name":"RaceOverlay","layer":"UI","components":[
           node("Inner",[stretch(9), img("#F29A1FFF",41,False)]),
           label("bonusValueText","X2",38,WHITE,True,shadow="#00000050")], active=False),
   ]}
-with open(os.path.join(PREFABS,"RaceOverlay.json"),"w") as fh:
-    json.dump(overlay, fh, indent=2, ensure_ascii=False); fh.write("\n")
+write("RaceOverlay", overlay, PREFABS)
+OUTPUT.finish()

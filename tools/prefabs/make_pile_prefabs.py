@@ -12,6 +12,10 @@ import json
 import math
 import pathlib
 import string
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "common"))
+from generated_files import GeneratedFiles  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parents[2] / "assets" / "Prefabs"
 
@@ -23,10 +27,11 @@ HOLD_HEIGHT = 2.0
 CUBE_MASS = 10.0
 
 
+OUTPUT = GeneratedFiles("--check" in sys.argv[1:], "python3 tools/prefabs/make_pile_prefabs.py")
+
+
 def write(relative, tree):
-    path = ROOT / relative
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps(tree, indent=2) + "\n", encoding="utf-8")
+    OUTPUT.write_text(ROOT / relative, json.dumps(tree, indent=2) + "\n")
 
 
 def letter_cube(letter):
@@ -336,6 +341,7 @@ def main():
         write(f"Letters/{letter}.json", letter_cube(letter))
     for name, tree in GAME.items():
         write(f"Game/{name}.json", tree)
+    OUTPUT.finish()
 
 
 if __name__ == "__main__":

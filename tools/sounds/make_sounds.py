@@ -3,15 +3,19 @@
 
 Everything is made here from sine, triangle and noise voices with simple envelopes, so the
 repository holds no recorded or third-party audio. Deterministic: the same script writes the same
-files. Run: python3 tools/sounds/make_sounds.py [output folder]
+files. Run: python3 tools/sounds/make_sounds.py [--check] [output folder]
 """
 
 import array
+import io
 import math
 import os
 import random
 import sys
 import wave
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+from generated_files import GeneratedFiles  # noqa: E402
 
 RATE = 22050
 TAU = 2.0 * math.pi
@@ -282,24 +286,30 @@ def tracks():
     return {"MenuMusic": menu, "GameMusic": game}
 
 
-def write(path, samples):
+def wav_bytes(samples):
     pcm = array.array("h", (int(max(-1.0, min(1.0, v)) * 32767) for v in samples))
     if sys.byteorder != "little":
         pcm.byteswap()
-    with wave.open(path, "wb") as out:
+    buffer = io.BytesIO()
+    with wave.open(buffer, "wb") as out:
         out.setnchannels(1)
         out.setsampwidth(2)
         out.setframerate(RATE)
         out.writeframes(pcm.tobytes())
+    return buffer.getvalue()
 
 
 def main():
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+    folders = [arg for arg in sys.argv[1:] if not arg.startswith("--")]
+    check = "--check" in sys.argv[1:]
+    folder = folders[0] if folders else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Sounds")
-    os.makedirs(folder, exist_ok=True)
+    output = GeneratedFiles(check, "python3 tools/sounds/make_sounds.py")
     for name, track in sorted({**effects(), **tracks()}.items()):
-        write(os.path.join(folder, name + ".wav"), track.normalised())
-        print(name)
+        output.write_bytes(os.path.join(folder, name + ".wav"), wav_bytes(track.normalised()))
+        if not check:
+            print(name)
+    output.finish()
 
 
 if __name__ == "__main__":
