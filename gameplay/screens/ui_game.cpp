@@ -86,11 +86,7 @@ void UIGame::BindParts() {
     if (auto* exit = ScreenParts::Find<Engine::UI::Button>(root, kPanel, "ExitButton")) {
         exit->onClick.AddListener([this] { ExitGameButtonClick(); });
     }
-    if (Engine::Object* settings = ScreenParts::FindNamed(root, "SettingsButton")) {
-        if (auto* button = settings->GetComponent<Engine::UI::Button>()) {
-            button->onClick.AddListener([this] { SettingsButtonClick(); });
-        }
-    }
+    // The settings button opens the settings panel once that panel is built; until then it is not bound.
 }
 
 void UIGame::OnDestroy() {
@@ -311,17 +307,4 @@ void UIGame::ExitGameButtonClick() {
     if (auto* manager = Utilities::UI::UIManager::ins()) {
         manager->ShowPanel("UIExitGame");
     }
-}
-
-void UIGame::SettingsButtonClick() {
-    auto* manager = Utilities::UI::UIManager::ins();
-    if (!manager) {
-        return;
-    }
-    Engine::Ref<UIGame> self(this);
-    manager->ShowPanel("UISettings", 0, nullptr, 0.0f, false, [self](Engine::Object* panel) {
-        if (self) {
-            self->uiSettings = panel;
-        }
-    });
 }

@@ -52,7 +52,6 @@ public:
     Engine::Object* SwapSkillButtonObject() override;
 
     void ExitGameButtonClick();
-    void SettingsButtonClick();
 
     void Awake() override;
     // Finds the parts and connects the buttons, once.
@@ -78,7 +77,7 @@ public:
     Engine::Ref<Engine::UI::Text> gameTimerText;
     Engine::Ref<Engine::UI::Image> playerStarImage;
     Engine::Ref<Engine::UI::Text> whichLevelText;
-    Engine::Ref<Engine::Object> uiSettings;
+    Engine::Ref<Engine::Object> uiSettings;  // the settings panel once opened (not built yet)
 
 private:
     void SetStarBar(Engine::UI::Slider* slider, Engine::Object* fill, Engine::UI::Text* text, int stars,

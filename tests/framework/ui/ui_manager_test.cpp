@@ -309,18 +309,19 @@ TEST_F(UIManagerTest, HomePanelOnStartAndEverythingReleasedWithTheManager) {
     EXPECT_FALSE(menu);
 }
 
-TEST_F(UIManagerTest, ShippedRegistryNamesTheGamePanelsAndDialogs) {
+TEST_F(UIManagerTest, ShippedRegistryRowsLoadTheirTemplates) {
     const auto data = Utilities::UI::UIPanelDataBase::Load(Utilities::UI::UIPanelData::kDefaultName);
     ASSERT_TRUE(data);
-    for (const char* name : {"UIMenu", "UIPolicy", "UISettings", "UIBoosters", "UIStartGame", "UIGame",
-                             "UIEndGame", "UIExitGame", "UIChest", "UIMiniGame", "UIPurchaseInfo"}) {
-        EXPECT_NE(Utilities::UI::UIPanelDataBase::FindIn(data->panels, name), nullptr) << name;
+    EXPECT_FALSE(data->panels.empty());
+    for (const auto* rows : {&data->panels, &data->dialogBoxes}) {
+        for (const auto& row : *rows) {
+            std::string error;
+            EXPECT_TRUE(Utilities::UI::PanelTemplate::Load(row.reference, error))
+                << row.name << ": " << error;
+        }
     }
     for (const char* name : {"Default", "Warning"}) {
-        const auto* row = Utilities::UI::UIPanelDataBase::FindIn(data->dialogBoxes, name);
-        ASSERT_NE(row, nullptr) << name;
-        std::string error;
-        EXPECT_TRUE(Utilities::UI::PanelTemplate::Load(row->reference, error)) << error;
+        EXPECT_NE(Utilities::UI::UIPanelDataBase::FindIn(data->dialogBoxes, name), nullptr) << name;
     }
 }
 
