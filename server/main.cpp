@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -43,7 +44,10 @@ Options:
   --tls-key FILE       PEM private key
   --mail-log FILE      where verification and reset codes are delivered (one JSON line per mail)
   --token-ttl SECONDS  lifetime of access tokens (default 2592000, 30 days)
-  --threads N          worker threads (default 32)
+  --threads N          handler threads, which run the requests (default 8)
+  --io-threads N       network threads, which hold the connections (default 2)
+  --trusted-proxy ADDR a reverse proxy whose X-Forwarded-For gives the client address (repeatable)
+  --idle-timeout SECONDS  how long a kept-alive connection may wait for its next request (default 60)
   --quiet              no access log
   --help               this text
 )";
@@ -54,7 +58,10 @@ struct Options {
     std::string db = "wordrace-social.db";
     std::string tlsCert, tlsKey, mailLog;
     std::int64_t tokenTtl = 30 * 24 * 3600;
-    int threads = 32;
+    int threads = 8;
+    int ioThreads = 2;
+    std::int64_t idleTimeout = 60;
+    std::vector<std::string> trustedProxies;
     bool quiet = false;
     std::vector<std::string> command;
 };
@@ -127,6 +134,22 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& options) {
                 return Usage("--threads needs a number from 1 to 1024");
             }
             options.threads = static_cast<int>(threads);
+        } else if (arg == "--io-threads") {
+            std::int64_t threads = 0;
+            if (!value(text) || !ToInt(text, threads) || threads < 1 || threads > 64) {
+                return Usage("--io-threads needs a number from 1 to 64");
+            }
+            options.ioThreads = static_cast<int>(threads);
+        } else if (arg == "--idle-timeout") {
+            if (!value(text) || !ToInt(text, options.idleTimeout) || options.idleTimeout < 1 ||
+                options.idleTimeout > 3600) {
+                return Usage("--idle-timeout needs a number of seconds from 1 to 3600");
+            }
+        } else if (arg == "--trusted-proxy") {
+            if (!value(text) || text.empty()) {
+                return Usage("--trusted-proxy needs an address");
+            }
+            options.trustedProxies.push_back(text);
         } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
             return Usage("unknown option " + arg);
         } else {
@@ -239,6 +262,13 @@ int UserCommand(const StoreOpener& open, const std::vector<std::string>& cmd) {
 }
 
 int Serve(Store& store, const Options& options) {
+    // Signals are taken by one thread that asks the server to stop; blocked before any thread starts, so
+    // the workers never see them.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     std::unique_ptr<MailSink> mail;
     if (!options.mailLog.empty()) {
         mail = std::make_unique<FileMailSink>(options.mailLog);
@@ -251,6 +281,9 @@ int Serve(Store& store, const Options& options) {
     httpOptions.tlsCert = options.tlsCert;
     httpOptions.tlsKey = options.tlsKey;
     httpOptions.threads = options.threads;
+    httpOptions.ioThreads = options.ioThreads;
+    httpOptions.idleTimeout = std::chrono::seconds(options.idleTimeout);
+    httpOptions.trustedProxies = options.trustedProxies;
     httpOptions.accessLog = !options.quiet;
     HttpServer server(service, httpOptions);
     if (!server.IsValid()) {
@@ -262,12 +295,6 @@ int Serve(Store& store, const Options& options) {
         std::cerr << "wordrace-social: cannot listen on " << options.host << ":" << options.port << "\n";
         return 1;
     }
-    // Signals are taken by one thread that asks the server to stop; the workers never see them.
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     std::thread waiter([&] {
         int received = 0;
         sigwait(&signals, &received);

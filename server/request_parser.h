@@ -18,6 +18,7 @@ struct HttpRequestData {
     std::string query;        // the raw query string, without '?'
     std::string body;         // the raw body
     std::string contentType;  // the Content-Type header
+    std::string peer;         // the client's address, as far as the HTTP layer can tell
 };
 
 // A request that has passed routing and parameter checks, but not yet the signature check.
@@ -36,7 +37,8 @@ struct ParsedRequest {
 
 // Limits on what a request may carry, so nothing the client sends can grow the work without bound.
 inline constexpr std::size_t kMaxQueryBytes = 8 * 1024;
-inline constexpr std::size_t kMaxBodyBytes = 128 * 1024;
+// A 64 KiB game status with every byte percent-escaped, and the other fields beside it.
+inline constexpr std::size_t kMaxBodyBytes = 3 * 64 * 1024 + 8 * 1024;
 inline constexpr std::size_t kMaxParameters = 48;
 inline constexpr std::size_t kMaxValueBytes = 256;
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "server/json_views.h"
+#include "server/log_text.h"
 #include "server/secrets.h"
 #include "server/sqlite_connection.h"
 #include "social/protocol/envelope.h"
@@ -25,11 +26,13 @@ std::int64_t Service::Now() const {
         .count();
 }
 
-void Service::Log(std::string_view line) const {
+void Service::Log(std::string_view text) const {
+    // What a client sent (a path, a store error quoting a value) must not reach a terminal raw.
+    const std::string line = EscapeForLog(text, 1024);
     if (options.log) {
         options.log(line);
     } else {
-        std::fprintf(stderr, "wordrace-social: %.*s\n", static_cast<int>(line.size()), line.data());
+        std::fprintf(stderr, "wordrace-social: %s\n", line.c_str());
     }
 }
 

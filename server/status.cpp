@@ -26,6 +26,8 @@ std::string_view StatusCodeName(StatusCode code) {
             return "unknown_parameter";
         case StatusCode::MissingParameter:
             return "missing_parameter";
+        case StatusCode::TooManyRequests:
+            return "too_many_requests";
     }
     return "unknown_error";
 }
@@ -45,6 +47,8 @@ int HttpStatusFor(StatusCode code) {
             return 402;
         case StatusCode::SystemError:
             return 500;
+        case StatusCode::TooManyRequests:
+            return 429;
         case StatusCode::InvalidValue:
         case StatusCode::UnknownParameter:
         case StatusCode::MissingParameter:

@@ -19,6 +19,8 @@ enum class StatusCode {
     NotFound,
     UnknownParameter,
     MissingParameter,
+    // Ours: an abuse limit was reached; the message says when to try again.
+    TooManyRequests,
 };
 
 // "token_expired", "invalid_method", ...

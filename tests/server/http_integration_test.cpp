@@ -283,6 +283,41 @@ TEST_F(LiveServer, FailureMessagesForTheClientAndTokenExpiry) {
               "authentication request, and then to repeat current request with a new token.");
 }
 
+// A JSON object of exactly `bytes` bytes, dense in characters the form encoding escapes.
+std::string JsonObjectOfSize(std::size_t bytes) {
+    std::string text = "{";
+    for (int i = 0; text.size() + 40 < bytes; ++i) {
+        text += "\"k" + std::to_string(i) + "\":[1,{\"a\":\"b c\"}],";
+    }
+    text += "\"pad\":\"";
+    text += std::string(bytes - text.size() - 2, 'x');
+    text += "\"}";
+    return text;
+}
+
+TEST_F(LiveServer, GameStatusOf64KiBIsStoredAndLargerIsRefusedWithTheEnvelope) {
+    LoginGuest("device-ann");
+    const std::string document = JsonObjectOfSize(64 * 1024);
+    ASSERT_EQ(document.size(), 65536u);
+    ASSERT_FALSE(nlohmann::json::parse(document, nullptr, false).is_discarded());
+    const StatusResponse stored =
+        Send("game-status-new", HTTPMethod::POST, true, true, Values{{"level", "7"}, {"data", document}});
+    ASSERT_TRUE(stored.isSuccess) << stored.messageDeveloper << " / " << stored.messageUI;
+    const StatusResponse read = Send("game-status", HTTPMethod::GET, true, true);
+    ASSERT_TRUE(read.isSuccess) << read.messageDeveloper;
+    EXPECT_EQ(read.json["data"]["data"].dump().size(), nlohmann::json::parse(document).dump().size());
+
+    for (const std::size_t size : {std::size_t{64 * 1024 + 1}, std::size_t{300 * 1024}}) {
+        const StatusResponse refused =
+            Send("game-status-new", HTTPMethod::POST, true, true, Values{{"data", JsonObjectOfSize(size)}});
+        EXPECT_FALSE(refused.isSuccess) << size;
+        EXPECT_EQ(refused.messageDeveloper,
+                  "Some of request parameters contains wrong data or it couldn’t be accepted.")
+            << size;
+        EXPECT_NE(refused.messageUI, "SERVER ERROR") << size;
+    }
+}
+
 // A self-signed certificate for 127.0.0.1 that is its own authority, written as PEM files.
 bool WriteSelfSignedCertificate(const std::filesystem::path& certFile, const std::filesystem::path& keyFile) {
     EVP_PKEY* key = EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256");
