@@ -5,6 +5,7 @@
 #include "engine/core/logger.h"
 #include "gameplay/data/bot_data.h"
 #include "gameplay/level/level_manager.h"
+#include "gameplay/level/race_balance.h"
 #include "gameplay/level/race_tables.h"
 #include "gameplay/session/game_manager.h"
 #include "gameplay/session/race_links.h"
@@ -46,23 +47,13 @@ void BotPlayer::ResetBot() {
 
 float BotPlayer::LetterWait(BotDifficulty difficulty, float durationSeconds, int letterCount,
                             Engine::Random& random) {
-    if (difficulty == BotDifficulty::Tutorial) {
-        return kTutorialWait;
+    const RaceBalance::Pace& pace = RaceTables::Balance().PaceOf(difficulty);
+    if (pace.fixedSeconds) {
+        return *pace.fixedSeconds;
     }
     const float perLetter =
         letterCount > 0 ? durationSeconds / static_cast<float>(letterCount) : durationSeconds;
-    switch (difficulty) {
-        case BotDifficulty::Easy:
-            return random.Range(0.6f, 1.0f) * perLetter;
-        case BotDifficulty::Medium:
-            return random.Range(0.5f, 1.0f) * perLetter;
-        case BotDifficulty::Hard:
-            return random.Range(0.4f, 0.8f) * perLetter;
-        case BotDifficulty::Veteran:
-            return random.Range(0.4f, 0.6f) * perLetter;
-        default:
-            return perLetter;
-    }
+    return random.Range(pace.minShare, pace.maxShare) * perLetter;
 }
 
 float BotPlayer::LastLetterWait(int howManyWords) {

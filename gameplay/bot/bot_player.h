@@ -14,7 +14,6 @@ public:
     // after the first, and then before any last letter.
     static constexpr float kLastLetterWaitPerWord = 2.0f;
     static constexpr float kLastLetterWait = 1.0f;
-    static constexpr float kTutorialWait = 30.0f;
     static constexpr float kPauseSeconds = 10.0f;
 
     // Picks the opponent's identity (into the level manager's bot) and this game's difficulty from
@@ -27,8 +26,8 @@ public:
     // StopBot, and the race tallies back to 0. pauseBot and botDifficulty stay.
     void ResetBot();
 
-    // The pause before one letter: u × duration / letters with u uniform in the difficulty's range;
-    // 30 seconds for the tutorial bot.
+    // The pause before one letter, by the difficulty's pace in the balance table: u × duration / letters
+    // with u uniform in the pace's range, or the pace's fixed seconds (the tutorial bot's 30).
     static float LetterWait(BotDifficulty difficulty, float durationSeconds, int letterCount,
                             Engine::Random& random);
     // The extra wait before the level's last letter.

@@ -1,7 +1,6 @@
 #pragma once
 
-// How many random letters join the words of a level in the pile: none on level 1, then a count that
-// grows with the level id in bands.
+// How many random letters join the words of a level in the pile, by the balance table's curve.
 int ExtraLetterCount(int levelId);
 
 // The x of preview cube i of an n-letter word: centred on 0, 1.3 apart.

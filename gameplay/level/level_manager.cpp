@@ -19,6 +19,7 @@
 #include "gameplay/bot/bot_player.h"
 #include "gameplay/data/level_data.h"
 #include "gameplay/level/extra_letters.h"
+#include "gameplay/level/race_balance.h"
 #include "gameplay/level/race_tables.h"
 #include "gameplay/level/word_preview_fitter.h"
 #include "gameplay/player/player_manager.h"
@@ -392,12 +393,13 @@ Engine::Routine LevelManager::PrepareLevelRoutine() {
 
 void LevelManager::StartRace(int levelId) {
     PlayerManager* player = PlayerManager::ins();
-    // Levels 1 and 2 open with the tutorial prompt, which switches grabbing on itself; level 3
-    // points at the swap button when the profile has a swap to try.
-    if (levelId <= 2 && player) {
-        player->TutorialHint(levelId <= 1);
+    const RaceBalance::TutorialLevels& tutorial = RaceTables::Balance().tutorialLevels;
+    // The first levels open with the tutorial prompt, which switches grabbing on itself; the swap
+    // level points at the swap button when the profile has a swap to try.
+    if (levelId <= tutorial.prompt && player) {
+        player->TutorialHint(levelId <= tutorial.hand);
     } else {
-        if (levelId == 3 && player && Player::ins().Tokens.swapToken >= 1) {
+        if (levelId == tutorial.swap && player && Player::ins().Tokens.swapToken >= 1) {
             player->UseHintTutorial();
         }
         RaceLinks::StartGrabbing();
@@ -405,7 +407,7 @@ void LevelManager::StartRace(int levelId) {
     if (GameTimer* timer = GameTimer::ins()) {
         timer->StartGameTimer();
     }
-    if (levelId >= 2) {
+    if (levelId > tutorial.hand) {
         if (ScoreManager* score = ScoreManager::ins()) {
             score->StartBonus();
         }

@@ -23,6 +23,7 @@
 #include "gameplay/data/letter_data.h"
 #include "gameplay/data/level_data.h"
 #include "gameplay/level/level_manager.h"
+#include "gameplay/level/race_tables.h"
 #include "gameplay/player/player_manager.h"
 #include "gameplay/session/game_manager.h"
 #include "gameplay/session/race_links.h"
@@ -142,6 +143,8 @@ protected:
         Engine::Runtime::Reset();
         Engine::Logger::SetEchoToStderr(false);
         Engine::AssetRoot::Set(std::filesystem::path(WR_SOURCE_DIR) / "tests/gameplay/session/fixtures");
+        ASSERT_TRUE(RaceTables::LoadBalanceFile(std::filesystem::path(WR_SOURCE_DIR) /
+                                                "assets/Resources/BALANCE.json"));
         Engine::Localization::Main().LoadTermsFile(std::filesystem::path(WR_SOURCE_DIR) /
                                                    "assets/Localization/terms.json");
         Engine::Localization::Main().SetLanguage("en");
