@@ -117,6 +117,35 @@ std::string ReadFile(const std::filesystem::path& path, bool& ok) {
     return text.str();
 }
 
+// Even a bot that draws its quickest wait on every letter must leave the player the balance table's
+// floor per letter; a mixed band is checked at its quicker side.
+void CheckQuickestBot(const RaceBalance& balance, int level, double seconds, const std::string (&words)[3],
+                      int rowNumber, Reporter& report) {
+    std::size_t letters = 0;
+    for (const std::string& word : words) {
+        letters += Engine::TextCase::Characters(word).size();
+    }
+    if (letters == 0) {
+        return;
+    }
+    double share = 1.0;
+    bool paced = false;
+    for (const int roll : {0, 100}) {
+        const RaceBalance::Pace& pace = balance.PaceOf(balance.DifficultyFor(level, [roll] { return roll; }));
+        if (!pace.fixedSeconds) {
+            share = std::min(share, static_cast<double>(pace.minShare));
+            paced = true;
+        }
+    }
+    const double quickest = share * seconds / static_cast<double>(letters);
+    if (paced && quickest < balance.fastestBotSecondsPerLetter - 1e-6) {
+        std::ostringstream message;
+        message << "the bot's quickest draws take " << quickest
+                << " s per letter, under the balance floor of " << balance.fastestBotSecondsPerLetter << " s";
+        report.Row(rowNumber, "Duration", message.str());
+    }
+}
+
 }  // namespace
 
 std::string TableProblem::ToString() const {
@@ -264,7 +293,7 @@ std::vector<TableProblem> TableValidator::ValidateLevels(std::string_view file, 
                 }
             }
             std::string lower = Engine::TextCase::ToLower(word, "en");
-            if (options.blocklist.contains(lower)) {
+            if (IsBlocked(options.blocklist, lower)) {
                 report.Row(number, field, Quote(word) + " is on the blocklist");
             }
             if (!seen.insert(upper).second) {
@@ -277,6 +306,26 @@ std::vector<TableProblem> TableValidator::ValidateLevels(std::string_view file, 
             report.Row(number, "Duration", "must be a number of seconds (found " + Quote(duration) + ")");
         } else if (seconds <= 0) {
             report.Row(number, "Duration", "must be more than 0 seconds (found " + duration + ")");
+        } else if (balance && idValue > balance->tutorialLevels.hand) {
+            CheckQuickestBot(*balance, idValue, seconds, words, number, report);
+        }
+    }
+    if (balance && static_cast<int>(table->size()) < balance->tutorialLevels.swap) {
+        report.File("has fewer levels than the balance table's tutorial levels");
+    }
+    return problems;
+}
+
+std::vector<TableProblem> TableValidator::ValidateBalance(std::string_view file, std::string_view text) {
+    Problems problems;
+    std::vector<std::string> faults;
+    balance = RaceBalance::Parse(text, faults);
+    for (const std::string& fault : faults) {
+        const std::size_t colon = fault.find(": ");
+        if (colon == std::string::npos) {
+            problems.push_back({std::string(file), 0, "", fault});
+        } else {
+            problems.push_back({std::string(file), 0, fault.substr(0, colon), fault.substr(colon + 2)});
         }
     }
     return problems;
@@ -355,6 +404,11 @@ std::vector<TableProblem> TableValidator::ValidateResources(const std::filesyste
     };
 
     std::string text;
+    if (load("BALANCE.json", text)) {
+        append(ValidateBalance("BALANCE.json", text));
+    } else {
+        balance.reset();
+    }
     if (load("LETTERS.json", text)) {
         append(ValidateLetters("LETTERS.json", text));
         letterCount = rows(text);
@@ -408,4 +462,44 @@ bool TableValidator::ReadBlocklist(const std::filesystem::path& path, std::set<s
         }
     }
     return true;
+}
+
+bool TableValidator::IsBlocked(const std::set<std::string>& blocklist, std::string_view word) {
+    const auto listed = [&](std::string_view stem) {
+        return stem.size() >= 2 && blocklist.contains(std::string(stem));
+    };
+    if (listed(word)) {
+        return true;
+    }
+    const auto strip = [&](std::string_view suffix) -> std::optional<std::string_view> {
+        if (word.size() > suffix.size() && word.ends_with(suffix)) {
+            return word.substr(0, word.size() - suffix.size());
+        }
+        return std::nullopt;
+    };
+    for (const std::string_view suffix : {"s", "es", "d", "ed", "ing"}) {
+        const auto stem = strip(suffix);
+        if (!stem) {
+            continue;
+        }
+        if (listed(*stem)) {
+            return true;
+        }
+        // betting -> bet, hoping -> hope
+        const std::string_view s = *stem;
+        if (suffix != "s" && suffix != "d" && s.size() >= 3 && s[s.size() - 1] == s[s.size() - 2] &&
+            listed(s.substr(0, s.size() - 1))) {
+            return true;
+        }
+        if ((suffix == "ing" || suffix == "ed") && listed(std::string(s) + "e")) {
+            return true;
+        }
+    }
+    for (const std::string& entry : blocklist) {
+        if (entry.size() > 1 && entry.front() == '*' &&
+            word.find(std::string_view(entry).substr(1)) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
 }

@@ -11,7 +11,8 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: validate_tables [--templates LETTERS] [--blocklist FILE] [RESOURCE_DIR]\n"
-    "  RESOURCE_DIR   folder holding EN.json, LETTERS.json and USERS/ (default: the source tree's\n"
+    "  RESOURCE_DIR   folder holding BALANCE.json, EN.json, LETTERS.json and USERS/ (default: the source "
+    "tree's\n"
     "                 assets/Resources)\n"
     "  --templates    the letters that have a cube template (default A to Z)\n"
     "  --blocklist    words that must not appear in a level (default: tools/levels/blocklist.txt)\n";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 
@@ -65,22 +66,9 @@ TEST(ShippedTables, EveryCountryHasEnoughBots) {
     }
 }
 
-// The bot's fastest pace for a level played at the same profile level, as a share of the duration.
-double FastestBotShare(int level) {
-    const bool veteran = (level >= 10 && level <= 15) || (level >= 19 && level <= 25) ||
-                         (level >= 30 && level <= 45) || (level >= 50 && level <= 70) ||
-                         (level >= 75 && level <= 155);
-    if (veteran || level >= 101) {
-        return 0.4;  // Veteran and Hard both start at 0.4 of D / N
-    }
-    if (level >= 31) {
-        return 0.5;  // Medium
-    }
-    return 0.6;  // Easy
-}
-
-TEST(ShippedTables, LevelsGrowAndLeaveTimeToWin) {
+TEST(ShippedTables, LevelsGrowNeverRepeatAWordAndTightenTheClock) {
     const auto levels = nlohmann::json::parse(ReadText(kSource / "assets/Resources/EN.json"));
+    std::map<std::string, int> firstUse;
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const auto& row = levels[i];
         const int level = static_cast<int>(i) + 1;
@@ -98,10 +86,25 @@ TEST(ShippedTables, LevelsGrowAndLeaveTimeToWin) {
         if (level > 800) {
             EXPECT_EQ(words, 3) << "level " << level;
         }
-        if (level >= 2) {
-            // Even a bot that draws its quickest wait on every letter leaves the player 1.8 s per letter.
-            EXPECT_GE(FastestBotShare(level) * duration / static_cast<double>(letters), 1.8 - 1e-9)
-                << "level " << level;
+        // From level 156 on the bot is always Hard, so the clock per letter is the pace the player must
+        // beat: it keeps falling (the quickest bot draw against its floor is checked by the validator
+        // itself, from the balance table).
+        const double perLetter = duration / static_cast<double>(letters);
+        if (level >= 156 + 150) {
+            const std::size_t back = i - 150;
+            const auto& earlier = levels[back];
+            const double earlierLetters = static_cast<double>(earlier["Word1"].get<std::string>().size() +
+                                                              earlier["Word2"].get<std::string>().size() +
+                                                              earlier["Word3"].get<std::string>().size());
+            EXPECT_LT(perLetter, std::stod(earlier["Duration"].get<std::string>()) / earlierLetters)
+                << "level " << level << " against level " << back + 1;
+        }
+        for (const char* field : {"Word1", "Word2", "Word3"}) {
+            const std::string word = row[field].get<std::string>();
+            if (!word.empty()) {
+                const auto [at, added] = firstUse.emplace(word, level);
+                EXPECT_TRUE(added) << word << " of level " << level << " was used by level " << at->second;
+            }
         }
     }
 }
@@ -234,8 +237,10 @@ TEST_F(ResourceFolder, MissingTablesAreNamed) {
 TEST_F(ResourceFolder, EveryCountryFileIsCheckedAgainstItsName) {
     TableValidationOptions options;
     options.templateLetters = "ACTOW";
+    Write("BALANCE.json", ReadText(kSource / "assets/Resources/BALANCE.json"));
     Write("LETTERS.json", kLetters);
-    Write("EN.json", "[" LEVEL("1", "CAT", "", "", "9") "]");
+    Write("EN.json", "[" LEVEL("1", "CAT", "", "", "9") "," LEVEL("2", "TOW", "", "", "9") "," LEVEL(
+                         "3", "COW", "", "", "9") "]");
     Write("USERS/MIX.json", "[" BOT("m1", "male", "DE") "]");
     Write("USERS/FR.json", "[" BOT("f1", "female", "ES") "]");
     TableValidator validator(options);
@@ -243,8 +248,83 @@ TEST_F(ResourceFolder, EveryCountryFileIsCheckedAgainstItsName) {
     ASSERT_EQ(problems.size(), 1u) << Joined(problems);
     EXPECT_EQ(problems[0].ToString(),
               "USERS/FR.json: row 1, field country: must be FR in this file (found ES)");
-    EXPECT_EQ(validator.levelCount, 1);
+    EXPECT_EQ(validator.levelCount, 3);
     EXPECT_EQ(validator.botFileCount, 2);
+}
+
+TEST_F(ResourceFolder, LevelsAreCheckedAgainstTheBalanceTable) {
+    TableValidationOptions options;
+    options.templateLetters = "ACTOW";
+    Write("BALANCE.json", ReadText(kSource / "assets/Resources/BALANCE.json"));
+    Write("LETTERS.json", kLetters);
+    // Level 2 plays an Easy bot, whose quickest draw is 0.6 of duration / letters: 4 s over 3 letters
+    // leaves 0.8 s per letter, under the floor. Two levels are fewer than the tutorial levels.
+    Write("EN.json", "[" LEVEL("1", "CAT", "", "", "9") "," LEVEL("2", "TOW", "", "", "4") "]");
+    Write("USERS/MIX.json", "[" BOT("m1", "male", "DE") "]");
+    TableValidator validator(options);
+    const std::string all = Joined(validator.ValidateResources(root));
+    EXPECT_NE(all.find("EN.json: row 2, field Duration: the bot's quickest draws take 0.8 s per letter"),
+              std::string::npos)
+        << all;
+    EXPECT_NE(all.find("EN.json: has fewer levels than the balance table's tutorial levels"),
+              std::string::npos)
+        << all;
+    EXPECT_EQ(all.find("row 1, field Duration"), std::string::npos) << "the hand tutorial's bot is not paced";
+}
+
+// The shipped balance with one change, as the validator reports it.
+struct BalanceCase {
+    const char* name;
+    const char* from;
+    const char* to;
+    const char* expected;
+};
+
+class BrokenBalance : public ::testing::TestWithParam<BalanceCase> {};
+
+TEST_P(BrokenBalance, NamesTheField) {
+    const BalanceCase& c = GetParam();
+    std::string text = ReadText(kSource / "assets/Resources/BALANCE.json");
+    const std::size_t at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.from;
+    text.replace(at, std::string_view(c.from).size(), c.to);
+    TableValidator validator;
+    const std::string all = Joined(validator.ValidateBalance("BALANCE.json", text));
+    EXPECT_NE(all.find(c.expected), std::string::npos) << "expected: " << c.expected << "\ngot:\n" << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenBalance,
+    ::testing::Values(
+        BalanceCase{"NotObject", "{", "[", "BALANCE.json: must be a JSON object"},
+        BalanceCase{"GapBetweenBands", R"("from": 31, "to": 100)", R"("from": 32, "to": 100)",
+                    "BALANCE.json: field botDifficulty.bands[2]: must start right after the band before it"},
+        BalanceCase{"UnknownDifficulty", R"("difficulty": "Veteran")", R"("difficulty": "Expert")",
+                    "field botDifficulty.overrides[0].difficulty: must be one of"},
+        BalanceCase{"PaceUpsideDown", R"("Hard": { "min": 0.4, "max": 0.8 })",
+                    R"("Hard": { "min": 0.9, "max": 0.8 })", "field botPaces.Hard: needs 0 < min <= max"},
+        BalanceCase{"MissingPace", R"("Medium": { "min": 0.5, "max": 1.0 },)", "",
+                    "field botPaces.Medium: is missing"},
+        BalanceCase{"ExtraBandsOverlap", R"("from": 21, "to": 45)", R"("from": 20, "to": 45)",
+                    "field extraLetters.bands[1]: must start after the band before it ends"},
+        BalanceCase{"TutorialOrder", R"("prompt": 2)", R"("prompt": 5)",
+                    "field tutorialLevels: needs 1 <= hand < prompt < swap"},
+        BalanceCase{"CurveGoesBack", "[100, 3.2]", "[1, 3.2]",
+                    "field levels.botSecondsPerLetter[1]: levels must rise from point to point"}),
+    [](const ::testing::TestParamInfo<BalanceCase>& param) { return std::string(param.param.name); });
+
+TEST(Blocklist, CatchesListedWordsTheirInflectionsAndFragments) {
+    const std::set<std::string> blocklist = {"bet", "keg", "hate", "die", "*fuck"};
+    struct Case {
+        const char* word;
+        bool blocked;
+    };
+    for (const Case c : {Case{"bet", true}, Case{"bets", true}, Case{"betting", true}, Case{"kegs", true},
+                         Case{"hated", true}, Case{"hating", true}, Case{"died", true},
+                         Case{"motherfucker", true}, Case{"better", false}, Case{"beta", false},
+                         Case{"diet", false}, Case{"hat", false}, Case{"alphabet", false}}) {
+        EXPECT_EQ(TableValidator::IsBlocked(blocklist, c.word), c.blocked) << c.word;
+    }
 }
 
 }  // namespace
