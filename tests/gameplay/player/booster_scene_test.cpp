@@ -208,11 +208,11 @@ TEST_F(BoosterSceneTest, RadarButtonCarriesTheNextLetterIntoTheBar) {
 }
 
 TEST_F(BoosterSceneTest, ClueHindsightAndNewWordButtonsStartTheirBoosters) {
-    ASSERT_TRUE(RaceAt(6));  // JAR
+    ASSERT_TRUE(RaceAt(6));
     PlayerManager* player = PlayerManager::ins();
     LevelManager* level = LevelManager::ins();
 
-    // hindsight: the pile's J is outlined on its renderer
+    // hindsight: a pile cube of the next letter is outlined on its renderer
     Arm(TokenType::Hindsight);
     ASSERT_TRUE(Tap("hindsightSkillButton"));
     EXPECT_TRUE(player->usingHindsight);
@@ -225,13 +225,15 @@ TEST_F(BoosterSceneTest, ClueHindsightAndNewWordButtonsStartTheirBoosters) {
     EXPECT_FALSE(player->usingHindsight);
     EXPECT_FALSE(look->Outline());
 
-    // new word: three fresh cubes fall in
+    // new word: fresh cubes of the word's remaining letters fall in
     Arm(TokenType::NewWord);
     const std::size_t cubes = level->spawnedAllLetters.size();
+    const std::size_t remaining =
+        level->GetCurrentWord().size() - static_cast<std::size_t>(level->currentLetterIndex);
     ASSERT_TRUE(Tap("newWordSkillButton"));
     EXPECT_TRUE(player->usingNewWord);
     RunFor(3.2);
-    EXPECT_EQ(level->spawnedAllLetters.size(), cubes + 3);
+    EXPECT_EQ(level->spawnedAllLetters.size(), cubes + remaining);
     EXPECT_FALSE(player->usingNewWord);
 
     // clue: the word is shown again with the clock paused
