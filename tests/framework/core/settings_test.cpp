@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -39,6 +41,14 @@ TEST(SettingsAssetTest, ShippedSettingsHoldTheLoadingValuesAndNoSecrets) {
         EXPECT_EQ(game.playerStreakTitles[i].minWinCount, game.playerStreakTitles[i - 1].maxWinCount);
     }
     EXPECT_EQ(game.TitleFor(-1), nullptr);
+    // The streak runs from 0 to 10 and stops there: every count has a title and every title shows.
+    std::set<StreakType> shown;
+    for (int streak = 0; streak <= 10; ++streak) {
+        const auto* title = game.TitleFor(streak);
+        ASSERT_NE(title, nullptr) << streak;
+        shown.insert(title->type);
+    }
+    EXPECT_EQ(shown.size(), game.playerStreakTitles.size());
 }
 
 TEST(SettingsAssetTest, BadFieldsKeepTheirDefaultAndAreNamed) {
