@@ -47,6 +47,7 @@ void PileAutoplayer::Deliver(Letter& cube) {
     outcome = Outcome::None;
     phaseSeconds = 0.0f;
     presses = 0;
+    cleared = 0;
 }
 
 void PileAutoplayer::Cancel() {
@@ -80,6 +81,23 @@ bool PileAutoplayer::ScreenPoint(const Engine::Object& object, glm::vec2& out) c
     }
     out = glm::vec2(screen.x, screen.y);
     return true;
+}
+
+glm::vec2 PileAutoplayer::AsidePoint(glm::vec2 from) const {
+    const std::optional<Engine::Camera> camera = PileCamera::Main();
+    const float width = camera ? camera->Viewport().x : 0.0f;
+    if (width <= 0.0f) {
+        return from;
+    }
+    const float step = kAsideShare * width;
+    return glm::vec2(from.x < width / 2.0f ? from.x + step : from.x - step, from.y);
+}
+
+void PileAutoplayer::PressAgain(float wait) {
+    LetGo();
+    phase = Phase::Reacting;
+    // a second press on a cube already found comes quicker than the first reaction
+    phaseSeconds = std::max(0.0f, reactionSeconds - wait);
 }
 
 void PileAutoplayer::BeforeFrame(float dt) {
@@ -117,15 +135,35 @@ void PileAutoplayer::BeforeFrame(float dt) {
                 dragFrom = pointer;
                 phase = Phase::Dragging;
                 phaseSeconds = 0.0f;
+            } else if (presses >= kMaxPresses) {
+                Finish(Outcome::Lost);
+                return;
+            } else if (grabber->SelectedLetter() != nullptr) {
+                // Another cube lay on top: carry it aside, as a finger would, and come back.
+                dragFrom = pointer;
+                dragTo = AsidePoint(pointer);
+                ++cleared;
+                phase = Phase::Clearing;
+                phaseSeconds = 0.0f;
             } else {
-                // Another cube lay on top (or nothing was hit): let go and try again shortly.
+                // Nothing was hit (the cube was still moving): try again shortly.
+                PressAgain(0.25f);
+            }
+            break;
+        case Phase::Clearing: {
+            const float t = std::min(1.0f, phaseSeconds / kClearSeconds);
+            pointer = dragFrom + (dragTo - dragFrom) * t;
+            input.InjectPointerMove(pointer);
+            if (t >= 1.0f) {
                 LetGo();
-                if (presses >= kMaxPresses) {
-                    Finish(Outcome::Lost);
-                    return;
-                }
-                phase = Phase::Reacting;
-                phaseSeconds = std::max(0.0f, reactionSeconds - 0.25f);
+                phase = Phase::Settling;
+                phaseSeconds = 0.0f;
+            }
+            break;
+        }
+        case Phase::Settling:
+            if (phaseSeconds >= kSettleSeconds) {
+                PressAgain(0.25f);
             }
             break;
         case Phase::Dragging: {

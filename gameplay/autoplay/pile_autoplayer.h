@@ -11,8 +11,9 @@ class Letter;
 
 // Delivers one letter cube to the detector the way a player's finger would: after the reaction time
 // it presses on the cube's screen position, drags over the pile to the detector's screen position,
-// holds there briefly and lets go. Every touch goes through Engine::Input's injection, so the grabber
-// sees exactly what a mouse would give it.
+// holds there briefly and lets go. When the press picks up a cube lying on top of the wanted one, it
+// carries that cube aside over the pile, lets it fall there and presses for the wanted one again. Every touch
+// goes through Engine::Input's injection, so the grabber sees exactly what a mouse would give it.
 //
 // Call BeforeFrame once per frame after the input's BeginFrame and before Runtime::Step, as the
 // window loop does with real events. Main thread only.
@@ -24,6 +25,8 @@ public:
         Pressed,   // pointer down on the cube; checking that the grabber took it
         Dragging,  // moving the pointer to the detector
         Holding,   // over the detector, letting the cube arrive
+        Clearing,  // carrying a covering cube aside
+        Settling,  // the covering cube was let go; waiting for the pile to settle
     };
     enum class Outcome {
         None,       // still working, or never asked
@@ -34,8 +37,12 @@ public:
     static constexpr float kDefaultReactionSeconds = 0.6f;
     static constexpr float kDragSeconds = 0.4f;
     static constexpr float kHoldSeconds = 0.35f;
-    // A press that grabs another cube (one lying on top) is let go and tried again this often.
-    static constexpr int kMaxPresses = 4;
+    static constexpr float kClearSeconds = 0.25f;
+    static constexpr float kSettleSeconds = 0.2f;
+    // How far aside a covering cube is carried, as a share of the screen's width.
+    static constexpr float kAsideShare = 0.3f;
+    // Presses for one delivery, covering cubes cleared included, before the hand gives up on it.
+    static constexpr int kMaxPresses = 8;
 
     explicit PileAutoplayer(float reactionSeconds = kDefaultReactionSeconds);
 
@@ -55,6 +62,8 @@ public:
     bool Busy() const { return phase != Phase::Idle; }
     // Presses made for the current (or last) delivery.
     int Presses() const { return presses; }
+    // Covering cubes carried aside for the current (or last) delivery.
+    int Cleared() const { return cleared; }
 
     // The first active object tagged "LetterDetector" in the loaded scenes, or nullptr.
     static Engine::Object* FindDetector();
@@ -63,6 +72,9 @@ private:
     void Finish(Outcome result);
     void LetGo();
     bool ScreenPoint(const Engine::Object& object, glm::vec2& out) const;
+    // Where a cube covering the one at `from` is let go: across the screen towards its middle.
+    glm::vec2 AsidePoint(glm::vec2 from) const;
+    void PressAgain(float wait);
 
     Engine::Ref<Letter> target;
     Engine::Ref<Engine::Object> detectorOverride;
@@ -70,7 +82,9 @@ private:
     Outcome outcome = Outcome::None;
     float phaseSeconds = 0.0f;
     int presses = 0;
+    int cleared = 0;
     bool pointerHeld = false;
     glm::vec2 pointer{0.0f};
     glm::vec2 dragFrom{0.0f};
+    glm::vec2 dragTo{0.0f};
 };

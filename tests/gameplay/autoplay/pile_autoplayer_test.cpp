@@ -90,4 +90,26 @@ TEST_F(PileAutoplayerTest, ACubeThatDisappearsMidwayEndsTheDeliveryWithThePointe
     EXPECT_TRUE(enteredHeld->empty());
 }
 
+TEST_F(PileAutoplayerTest, LiftsACoveringCubeAsideBeforeTakingTheOneUnderIt) {
+    // A cube whose own screen point shows another cube: a press there picks up the one on top.
+    Letter* buried = nullptr;
+    for (Letter* cube : Cubes()) {
+        const auto hit = Grabber::ins()->CastRay(ScreenOf(cube->Owner().Position()));
+        if (hit && hit->object != &cube->Owner() && hit->object->GetComponent<Letter>()) {
+            buried = cube;
+            break;
+        }
+    }
+    ASSERT_NE(buried, nullptr) << "the pile has no covered cube";
+    PileAutoplayer hand(0.3f);
+    hand.Deliver(*buried);
+    Play(hand, 10.0f);
+    EXPECT_EQ(hand.LastOutcome(), PileAutoplayer::Outcome::Delivered);
+    EXPECT_GE(hand.Cleared(), 1);
+    EXPECT_GE(hand.Presses(), hand.Cleared() + 1) << "a press per covering cube, then the wanted one";
+    ASSERT_FALSE(enteredHeld->empty());
+    EXPECT_EQ(enteredHeld->front(), &buried->Owner()) << "covering cubes are put aside, not carried in";
+    EXPECT_FALSE(Engine::Input::Main().GetPointer());
+}
+
 }  // namespace
