@@ -5,8 +5,9 @@
 
 namespace Engine {
 
-// Progress of a background scene load (SceneManager::LoadSceneAsync). The load advances over a few frames
-// from 0 to 0.9; with allowSceneActivation false it waits at 0.9. Once allowed, the switch happens at the
+// Progress of a background scene load (SceneManager::LoadSceneAsync). The load advances from 0 to 0.9 as
+// the scene's preparation does its work, a little each frame (at once for a scene without any); with
+// allowSceneActivation false it waits at 0.9. Once allowed, the switch happens at the
 // end of that frame: the scene is built, progress becomes 1 and isDone true, then the completed callbacks
 // run.
 class AsyncOperation {
@@ -22,7 +23,6 @@ public:
 private:
     friend class SceneManager;
     float progress = 0.0f;
-    int loadFrames = 0;
     bool isDone = false;
     std::vector<std::function<void()>> completed;
 };

@@ -58,6 +58,9 @@ struct Hook {
 struct AsyncLoad {
     std::string sceneName;
     std::shared_ptr<AsyncOperation> operation;
+    // the scene's preparation while it runs (kept until the switch, so what it loaded stays held)
+    std::function<float()> step;
+    bool started = false;
 };
 
 struct RuntimeState {
@@ -82,6 +85,7 @@ struct RuntimeState {
     std::unique_ptr<Scene> activeScene = std::make_unique<Scene>("");
     std::unique_ptr<Scene> persistentScene = std::make_unique<Scene>("DontDestroyOnLoad");
     std::map<std::string, std::function<void(Scene&)>, std::less<>> builders;
+    std::map<std::string, std::function<std::function<float()>()>, std::less<>> preparers;
     std::string pendingScene;
     bool hasPendingScene = false;
     std::vector<AsyncLoad> asyncLoads;

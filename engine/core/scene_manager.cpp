@@ -1,6 +1,7 @@
 #include "engine/core/scene_manager.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/logger.h"
 #include "engine/core/runtime_state.h"
@@ -8,12 +9,42 @@
 namespace Engine {
 
 namespace {
-constexpr float kAsyncStep = 0.225f;  // 0.9 in four frames, so a loading bar visibly moves
 constexpr float kHeldProgress = 0.9f;
+// Preparation work per frame, so a window keeps drawing (and its loading bar moving) during a load.
+std::chrono::duration<double> preparationBudget{0.008};
+
+// Advances a load's preparation by at least one piece and up to the frame's budget; its fraction done.
+float Prepare(AsyncLoad& load) {
+    auto& s = RuntimeState::Get();
+    if (!load.started) {
+        load.started = true;
+        const auto preparer = s.preparers.find(load.sceneName);
+        if (preparer != s.preparers.end() && preparer->second) {
+            load.step = preparer->second();
+        }
+    }
+    if (!load.step) {
+        return 1.0f;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    float done = 0.0f;
+    do {
+        done = load.step();
+    } while (done < 1.0f && std::chrono::steady_clock::now() - start < preparationBudget);
+    return done;
+}
 }  // namespace
 
 void SceneManager::RegisterScene(std::string name, Builder builder) {
     RuntimeState::Get().builders[std::move(name)] = std::move(builder);
+}
+
+void SceneManager::SetPreparationBudget(double seconds) {
+    preparationBudget = std::chrono::duration<double>(std::max(0.0, seconds));
+}
+
+void SceneManager::RegisterPreparer(std::string name, Preparer preparer) {
+    RuntimeState::Get().preparers[std::move(name)] = std::move(preparer);
 }
 
 bool SceneManager::HasScene(std::string_view name) {
@@ -39,7 +70,10 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
         return nullptr;
     }
     auto operation = std::make_shared<AsyncOperation>();
-    RuntimeState::Get().asyncLoads.push_back({std::string(name), operation});
+    AsyncLoad load;
+    load.sceneName = std::string(name);
+    load.operation = operation;
+    RuntimeState::Get().asyncLoads.push_back(std::move(load));
     return operation;
 }
 
@@ -136,15 +170,16 @@ void SceneManager::ApplyPending() {
     }
     // One background load at a time, in request order.
     if (!s.asyncLoads.empty()) {
-        AsyncLoad load = s.asyncLoads.front();
-        AsyncOperation& op = *load.operation;
+        AsyncOperation& op = *s.asyncLoads.front().operation;
         if (op.progress < kHeldProgress) {
-            // Counted in steps, not summed, so the held value is exactly 0.9.
-            ++op.loadFrames;
-            op.progress = std::min(kHeldProgress, static_cast<float>(op.loadFrames) * kAsyncStep);
+            const float done = Prepare(s.asyncLoads.front());
+            // Exactly 0.9 once ready: a held-back load waits there.
+            op.progress = done >= 1.0f ? kHeldProgress : kHeldProgress * std::clamp(done, 0.0f, 0.99f);
         } else if (op.allowSceneActivation) {
+            AsyncLoad load = std::move(s.asyncLoads.front());
             s.asyncLoads.erase(s.asyncLoads.begin());
             SwitchTo(load.sceneName);
+            load.step = nullptr;  // what the preparation held is built into the scene now
             op.progress = 1.0f;
             op.isDone = true;
             auto callbacks = std::move(op.completed);

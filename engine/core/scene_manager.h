@@ -19,12 +19,21 @@ namespace Engine {
 class SceneManager {
 public:
     using Builder = std::function<void(Scene&)>;
+    // The work a background load does before its scene can be built, in pieces: each call does one
+    // piece and returns the fraction done so far (1 = ready). Made fresh for each load.
+    using PreparationStep = std::function<float()>;
+    using Preparer = std::function<PreparationStep()>;
     using ActivatedListener = std::function<void(const std::string& sceneName)>;
 
     // registration
     // Registers (or replaces) a scene. The builder creates the scene's objects with Object::Create; they
     // land in the new scene.
     static void RegisterScene(std::string name, Builder builder);
+    // Gives a registered scene real background work (see Preparer); a scene without any is ready at once.
+    static void RegisterPreparer(std::string name, Preparer preparer);
+    // Wall time a background load may spend on its preparation in one frame (at least one piece runs);
+    // 8 ms by default.
+    static void SetPreparationBudget(double seconds);
     static bool HasScene(std::string_view name);
 
     // switching

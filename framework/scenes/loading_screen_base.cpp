@@ -52,10 +52,15 @@ void LoadingScreenBase::ShowProgress(float bar) {
 
 void LoadingScreenBase::Start() {
     progressCompleted = false;
+    revealStarted = false;
     if (LoadingFade()) {
         MonoExtensions::Coroutine(
             *this,
-            [] {
+            [this] {
+                if (progressCompleted && !revealStarted) {
+                    return;  // the target is ready behind black: the screen is never revealed
+                }
+                revealStarted = true;
                 if (Fader* fader = Fader::ins()) {
                     fader->FadeOut(SceneLoader::kFadeSeconds);
                 }
@@ -68,6 +73,16 @@ void LoadingScreenBase::Start() {
         return;
     }
     StartCoroutine(StartLoad());
+}
+
+void LoadingScreenBase::ActivateThenReveal(Engine::AsyncOperation& load) {
+    load.allowSceneActivation = true;
+    // The fade out starts once the target is active, so the loading screen is not seen again.
+    load.OnCompleted([] {
+        if (Fader* fader = Fader::ins()) {
+            fader->FadeOut(SceneLoader::kFadeSeconds);
+        }
+    });
 }
 
 Engine::Routine LoadingScreenBase::StartLoad() {
@@ -88,13 +103,22 @@ Engine::Routine LoadingScreenBase::StartLoad() {
             co_await Engine::NextFrame();
             co_await Engine::WaitForSeconds(fakeDelayAfterLoad);
             Fader* fader = LoadingFade() ? Fader::ins() : nullptr;
-            if (fader) {
-                fader->FadeIn(SceneLoader::kFadeSeconds, [load] {
-                    load->allowSceneActivation = true;
-                    if (Fader* current = Fader::ins()) {
-                        current->FadeOut(SceneLoader::kFadeSeconds);
-                    }
+            if (fader && !revealStarted) {
+                // Ready before the screen was ever revealed: it is still black, where the fade to black
+                // would end, so the target activates now and only the fade into it remains.
+                ActivateThenReveal(*load);
+            } else if (fader) {
+                // A fade to black started over the reveal would replace the reveal's completion, or the
+                // reveal would replace the fade's (and the target would never activate): one at a time.
+                co_await Engine::WaitUntil([] {
+                    const Fader* current = Fader::ins();
+                    return !current || !current->IsFading();
                 });
+                if (Fader* current = Fader::ins()) {
+                    current->FadeIn(SceneLoader::kFadeSeconds, [load] { ActivateThenReveal(*load); });
+                } else {
+                    load->allowSceneActivation = true;
+                }
             } else {
                 load->allowSceneActivation = true;
             }

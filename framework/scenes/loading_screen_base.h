@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/async_operation.h"
 #include "engine/core/routine.h"
 #include "framework/core/mono_base.h"
 
@@ -19,6 +20,8 @@ public:
     float fakeDelayAfterLoad = 0.0f;
     // the 100 % state has been shown
     bool progressCompleted = false;
+    // the fade that reveals this screen has begun (it is skipped when the target is ready first)
+    bool revealStarted = false;
 
     static constexpr const char* kNoSceneError = "No scene to Load!!!";
     static constexpr float kFadeInDelay = 0.1f;
@@ -35,6 +38,8 @@ protected:
     // Shows a bar value (subclasses with controls also update them).
     virtual void ShowProgress(float bar);
     Engine::Routine StartLoad();
+    // Lets the held-back target activate, then fades the screen in on it.
+    static void ActivateThenReveal(Engine::AsyncOperation& load);
 };
 
 }  // namespace Utilities

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/probe_component.h"
 #include "engine/core/scene_manager.h"
 
@@ -27,6 +30,15 @@ protected:
         }
         Engine::SceneManager::AddActivatedListener(
             [this](const std::string& name) { activated.push_back(name); });
+        // The menu takes four pieces of preparation, one a frame.
+        Engine::SceneManager::SetPreparationBudget(0.0);
+        Engine::SceneManager::RegisterPreparer(
+            "Menu", [] { return [pieces = 0]() mutable { return static_cast<float>(++pieces) / 4.0f; }; });
+    }
+    void TearDown() override {
+        Engine::SceneManager::SetPreparationBudget(0.008);
+        Engine::SceneManager::RegisterPreparer("Menu", nullptr);
+        EngineFixture::TearDown();
     }
     CallLog activated;
 };
@@ -88,6 +100,30 @@ TEST_F(SceneManagerWithScenes, BackgroundLoadHoldsAtNinetyPercentUntilAllowed) {
     EXPECT_THAT(activated, ElementsAre("Menu"));
 
     EXPECT_EQ(Engine::SceneManager::LoadSceneAsync("Missing"), nullptr);
+
+    // A scene without preparation is ready in one frame.
+    auto start = Engine::SceneManager::LoadSceneAsync("Start");
+    start->allowSceneActivation = false;
+    Frames(1);
+    EXPECT_FLOAT_EQ(start->Progress(), 0.9f);
+}
+
+TEST_F(SceneManagerWithScenes, PreparationRunsPiecesWithinTheFrameBudget) {
+    // Pieces of at least 2 ms with a 5 ms budget: never more than three a frame.
+    Engine::SceneManager::SetPreparationBudget(0.005);
+    int pieces = 0;
+    Engine::SceneManager::RegisterPreparer("Start", [&pieces] {
+        return [&pieces] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            return static_cast<float>(++pieces) / 30.0f;
+        };
+    });
+    auto operation = Engine::SceneManager::LoadSceneAsync("Start");
+    Frames(1);
+    EXPECT_GE(pieces, 1);
+    EXPECT_LE(pieces, 3);
+    EXPECT_NEAR(operation->Progress(), 0.9f * static_cast<float>(pieces) / 30.0f, 1e-5f);
+    Engine::SceneManager::RegisterPreparer("Start", nullptr);
 }
 
 TEST_F(SceneManagerWithScenes, LoadingSceneIsDestroyedWithTheRoutineThatLoadsTheTarget) {

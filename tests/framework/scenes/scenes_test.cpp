@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
+#include "engine/assets/prefabs.h"
 #include "engine/assets/scene_data.h"
+#include "engine/assets/unused_assets.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/ui/slider.h"
@@ -11,7 +16,6 @@
 #include "framework/scenes/bl_loading_utils.h"
 #include "framework/scenes/dont_destroy.h"
 #include "framework/scenes/fader.h"
-#include "engine/assets/unused_assets.h"
 #include "framework/scenes/loading_screen.h"
 #include "framework/scenes/memory_cleaner.h"
 #include "framework/scenes/scene_components.h"
@@ -40,6 +44,15 @@ protected:
         for (const char* name : {"Start", "Target", "Other"}) {
             Engine::SceneManager::RegisterScene(name, [](Engine::Scene&) {});
         }
+        // The targets take four pieces of preparation, one a frame.
+        Engine::SceneManager::SetPreparationBudget(0.0);
+        for (const char* name : {"Target", "Other"}) {
+            Engine::SceneManager::RegisterPreparer(name, [this] {
+                return [this, pieces = 0]() mutable {
+                    return static_cast<float>(++pieces) / static_cast<float>(targetPieces);
+                };
+            });
+        }
         Engine::SceneManager::AddActivatedListener([this](const std::string& name) {
             activated.push_back(name);
             activatedAt.push_back(Engine::Time::Elapsed());
@@ -51,10 +64,15 @@ protected:
         activatedAt.clear();
         overlayAtActivation.clear();
     }
+    void TearDown() override {
+        Engine::SceneManager::SetPreparationBudget(0.008);
+        FrameworkFixture::TearDown();
+    }
     static void SetLoadingFade(bool on) { Utilities::SettingsManagerBase::ins()->settings.LoadingFade = on; }
     static LoadingScreen* Screen() { return Engine::SceneManager::FindObjectOfType<LoadingScreen>(); }
 
     float fakeDelayAfterLoad = 0.0f;
+    int targetPieces = 4;
     std::vector<std::string> activated;
     std::vector<double> activatedAt;
     std::vector<float> overlayAtActivation;
@@ -172,6 +190,64 @@ TEST_F(ScenesTest, WithFadesTheTargetActivatesBehindBlackAndTheScreenClearsAfter
     EXPECT_NEAR(activatedAt[0], 0.4, 3 * kStep);
     EXPECT_FALSE(Fader::ins()->IsFading());
     EXPECT_EQ(Fader::OverlayColour().a, 0.0f);
+}
+
+TEST_F(ScenesTest, WithFadesATargetReadyBeforeTheRevealIsShownWithoutTheLoadingScreen) {
+    SetLoadingFade(true);
+    SceneLoader::Load("Target");
+    float lowestBetween = 1.0f;
+    for (int i = 0; i < 200; ++i) {
+        Frames(1);
+        if (activated.size() == 1) {
+            lowestBetween = std::min(lowestBetween, Fader::OverlayColour().a);
+        }
+    }
+    EXPECT_THAT(activated, ElementsAre("Loading", "Target"));
+    EXPECT_EQ(lowestBetween, 1.0f) << "the loading screen stays behind black";
+    // Ready four frames in, before the reveal's 0.1 s wait is over.
+    EXPECT_NEAR(activatedAt[1] - activatedAt[0], 6 * kStep, 2 * kStep);
+    EXPECT_EQ(Fader::OverlayColour().a, 0.0f);
+}
+
+TEST_F(ScenesTest, WithFadesASlowTargetIsRevealedThenFadedToBlackBeforeItActivates) {
+    // Ready at about 0.3 s, while the reveal runs: the fade to black must wait for it, not cut it off
+    // (and neither fade may drop the other's completion, or the target would never activate).
+    targetPieces = 18;
+    SetLoadingFade(true);
+    SceneLoader::Load("Target");
+    float lowestBetween = 1.0f;
+    for (int i = 0; i < 300; ++i) {
+        Frames(1);
+        if (activated.size() == 1) {
+            lowestBetween = std::min(lowestBetween, Fader::OverlayColour().a);
+        }
+    }
+    EXPECT_THAT(activated, ElementsAre("Loading", "Target"));
+    EXPECT_EQ(lowestBetween, 0.0f) << "the loading screen was seen";
+    EXPECT_THAT(overlayAtActivation, ElementsAre(1.0f, 1.0f));
+    // Reveal from 0.1 s to 0.5 s, then 0.4 s to black.
+    EXPECT_NEAR(activatedAt[1] - activatedAt[0], 0.9, 4 * kStep);
+    EXPECT_EQ(Fader::OverlayColour().a, 0.0f);
+}
+
+TEST_F(ScenesTest, ADataSceneLoadsItsNestedTemplatesInPiecesAndHoldsThemUntilActivation) {
+    Engine::SceneData::Register("Game");  // the shipped game scene: a file and a dozen nested templates
+    const std::shared_ptr<Engine::AsyncOperation> load = Engine::SceneManager::LoadSceneAsync("Game");
+    ASSERT_NE(load, nullptr);
+    load->allowSceneActivation = false;
+    std::vector<float> progress;
+    for (int i = 0; i < 60 && load->Progress() < 0.9f; ++i) {
+        Frames(1);
+        progress.push_back(load->Progress());
+    }
+    ASSERT_GT(progress.size(), 5u) << "one piece a frame";
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_LT(progress.front(), 0.2f);
+    EXPECT_EQ(progress.back(), 0.9f);
+    EXPECT_TRUE(Engine::Prefabs::IsLoaded("Game/Camera")) << "held for the build";
+    Frames(10);
+    EXPECT_EQ(load->Progress(), 0.9f) << "held back";
+    EXPECT_FALSE(load->IsDone());
 }
 
 TEST_F(ScenesTest, ASecondLoadDuringTheFadeReplacesTheFirst) {
