@@ -48,6 +48,9 @@ Options:
   --io-threads N       network threads, which hold the connections (default 2)
   --trusted-proxy ADDR a reverse proxy whose X-Forwarded-For gives the client address (repeatable)
   --idle-timeout SECONDS  how long a kept-alive connection may wait for its next request (default 60)
+  --limit NAME=COUNT/SECONDS
+                       an abuse limit (repeatable); the names and defaults:
+                       LIMITS
   --quiet              no access log
   --help               this text
 )";
@@ -62,12 +65,24 @@ struct Options {
     int ioThreads = 2;
     std::int64_t idleTimeout = 60;
     std::vector<std::string> trustedProxies;
+    AbuseLimits limits;
     bool quiet = false;
     std::vector<std::string> command;
 };
 
+// The help text with the abuse limits' names and defaults filled in, one a line.
+std::string Help() {
+    std::string limits = AbuseLimits{}.Describe();
+    for (std::size_t at = 0; (at = limits.find(", ", at)) != std::string::npos;) {
+        limits.replace(at, 2, "\n                       ");
+    }
+    std::string help = kHelp;
+    help.replace(help.find("LIMITS"), 6, limits);
+    return help;
+}
+
 int Usage(const std::string& problem) {
-    std::cerr << "wordrace-social: " << problem << "\n\n" << kHelp;
+    std::cerr << "wordrace-social: " << problem << "\n\n" << Help();
     return kUsageError;
 }
 
@@ -89,7 +104,7 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& options) {
         };
         std::string text;
         if (arg == "--help" || arg == "-h") {
-            std::cout << kHelp;
+            std::cout << Help();
             return 0;
         } else if (arg == "--quiet") {
             options.quiet = true;
@@ -144,6 +159,15 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& options) {
             if (!value(text) || !ToInt(text, options.idleTimeout) || options.idleTimeout < 1 ||
                 options.idleTimeout > 3600) {
                 return Usage("--idle-timeout needs a number of seconds from 1 to 3600");
+            }
+        } else if (arg == "--limit") {
+            const auto eq = value(text) ? text.find('=') : std::string::npos;
+            const auto slash = text.find('/', eq == std::string::npos ? 0 : eq);
+            std::int64_t count = 0, seconds = 0;
+            if (eq == std::string::npos || slash == std::string::npos ||
+                !ToInt(text.substr(eq + 1, slash - eq - 1), count) || !ToInt(text.substr(slash + 1), seconds) ||
+                !options.limits.Set(text.substr(0, eq), count, seconds)) {
+                return Usage("--limit needs NAME=COUNT/SECONDS with a known name, not \"" + text + "\"");
             }
         } else if (arg == "--trusted-proxy") {
             if (!value(text) || text.empty()) {
@@ -275,6 +299,7 @@ int Serve(Store& store, const Options& options) {
     }
     ServiceOptions serviceOptions;
     serviceOptions.tokenLifetime = options.tokenTtl;
+    serviceOptions.limits = options.limits;
     Service service(store, mail.get(), serviceOptions);
 
     HttpServerOptions httpOptions;

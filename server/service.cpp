@@ -15,7 +15,7 @@ namespace WordRaceServer {
 namespace Protocol = Vemra::SocialApi::Protocol;
 
 Service::Service(Store& storage, MailSink* mailSink, ServiceOptions opts)
-    : store(storage), mail(mailSink), options(std::move(opts)) {}
+    : store(storage), mail(mailSink), options(std::move(opts)), guard(storage, options.limits) {}
 
 std::int64_t Service::Now() const {
     if (options.clock) {
@@ -41,7 +41,7 @@ Reply Service::Handle(const HttpRequestData& request) {
     try {
         const ParsedRequest req = ParseRequest(request);
         uiLang = req.uiLang;
-        Context ctx{req, CheckSignature(req), std::nullopt, {}, Now()};
+        Context ctx{req, CheckSignature(req), std::nullopt, {}, Now(), request.peer};
         if (req.endpoint->token) {
             CheckSession(ctx);
         }
@@ -188,6 +188,14 @@ void Service::SendCode(const UserRecord& user, CodeKind kind, const std::string&
         }
         return;
     }
+    // Asked-for codes are limited; one that comes with a registration or a new address is only counted.
+    const std::string key =
+        std::string(kind == CodeKind::Verify ? "codes-verify:" : "codes-reset:") + std::to_string(user.id);
+    if (required) {
+        guard.Take(guard.Limits().codesPerAccount, key, Now());
+    } else {
+        guard.Count(guard.Limits().codesPerAccount, key, Now());
+    }
     const std::string code = RandomDigits(6);
     store.PutCode(user.id, kind, CodeRecord{Sha256Hex(code), Now() + options.codeLifetime, 0});
     const bool tr = uiLang == "tr";
@@ -202,6 +210,12 @@ void Service::SendCode(const UserRecord& user, CodeKind kind, const std::string&
 }
 
 void Service::CheckCode(const UserRecord& user, CodeKind kind, const std::string& code, std::int64_t now) {
+    // Wrong tries count across every code of the window, so asking for a new code brings no new ones;
+    // once they are spent even the right code waits for the window to end.
+    const std::string triesKey =
+        std::string(kind == CodeKind::Verify ? "code-tries-verify:" : "code-tries-reset:") +
+        std::to_string(user.id);
+    guard.Check(guard.Limits().codeTriesPerAccount, triesKey, now);
     auto record = store.FindCode(user.id, kind);
     if (!record) {
         throw ApiFailure(StatusCode::InvalidValue, {"The code is wrong.", "Kod hatalı."});
@@ -218,6 +232,7 @@ void Service::CheckCode(const UserRecord& user, CodeKind kind, const std::string
     }
     if (!Protocol::SignaturesEqual(record->codeHash, Sha256Hex(code))) {
         store.CountCodeAttempt(user.id, kind);
+        guard.Count(guard.Limits().codeTriesPerAccount, triesKey, now);
         throw ApiFailure(StatusCode::InvalidValue, {"The code is wrong.", "Kod hatalı."});
     }
     store.DeleteCode(user.id, kind);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "server/abuse_guard.h"
 #include "server/mail_sink.h"
 #include "server/request_parser.h"
 #include "server/status.h"
@@ -19,6 +20,7 @@ struct ServiceOptions {
     int passwordIterations = 210000;              // PBKDF2-HMAC-SHA256 rounds for new hashes
     std::int64_t codeLifetime = 30 * 60;          // seconds a mailed code stays valid
     int maxCodeAttempts = 5;                      // wrong tries before a code is dead
+    AbuseLimits limits;                           // rate limits on guessing and hashing
     // Error lines (never parameters, tokens or secrets); stderr when empty.
     std::function<void(std::string_view)> log;
     // Unix seconds; the system clock when empty. Tests move it to expire tokens and change periods.
@@ -53,6 +55,7 @@ private:
         std::optional<UserRecord> user;
         std::string tokenHash;
         std::int64_t now = 0;
+        std::string peer;  // the client address the abuse limits count by
         const UserRecord& Me() const { return *user; }
     };
 
@@ -102,6 +105,7 @@ private:
     Store& store;
     MailSink* mail;
     ServiceOptions options;
+    AbuseGuard guard;
 };
 
 }  // namespace WordRaceServer

@@ -37,8 +37,17 @@ Service::Data Service::Auth(Context& ctx) {
         if (password.empty()) {
             MissingParam("password");
         }
+        guard.Take(guard.Limits().passwordChecksPerAddress, "password-checks:" + ctx.peer, ctx.now);
         auto user = store.FindUserByEmail(email);
+        const std::string failuresKey = user ? "login-failures:" + std::to_string(user->id) : "";
+        if (user) {
+            // Checked before hashing: a locked account costs a guesser nothing but also gives nothing.
+            guard.Check(guard.Limits().loginFailuresPerAccount, failuresKey, ctx.now);
+        }
         if (!user || !VerifyPassword(password, user->passwordHash)) {
+            if (user) {
+                guard.Count(guard.Limits().loginFailuresPerAccount, failuresKey, ctx.now);
+            }
             throw ApiFailure(StatusCode::AccessDenied, kWrongLogin);
         }
         return IssueLogin(ctx, user->id);
@@ -58,6 +67,7 @@ Service::Data Service::Auth(Context& ctx) {
 }
 
 Service::Data Service::Register(Context& ctx) {
+    guard.Take(guard.Limits().passwordChecksPerAddress, "password-checks:" + ctx.peer, ctx.now);
     const std::string email = ctx.req.Text("email");
     const std::string userName = ctx.req.Text("user_name");
     if (store.FindUserByEmail(email)) {
@@ -152,12 +162,14 @@ Service::Data Service::UpdateProfile(Context& ctx) {
 }
 
 Service::Data Service::CheckUserName(Context& ctx) {
+    guard.Take(guard.Limits().checksPerAddress, "checks:" + ctx.peer, ctx.now);
     nlohmann::ordered_json data;
     data["exists"] = store.FindUserByName(ctx.req.Text("user_name")).has_value();
     return data;
 }
 
 Service::Data Service::CheckEmail(Context& ctx) {
+    guard.Take(guard.Limits().checksPerAddress, "checks:" + ctx.peer, ctx.now);
     nlohmann::ordered_json data;
     data["exists"] = store.FindUserByEmail(ctx.req.Text("email")).has_value();
     return data;
@@ -211,6 +223,7 @@ Service::Data Service::ResetPassword1(Context& ctx) {
 }
 
 Service::Data Service::ResetPassword2(Context& ctx) {
+    guard.Take(guard.Limits().passwordChecksPerAddress, "password-checks:" + ctx.peer, ctx.now);
     const std::string password = ctx.req.Text("password_1");
     if (password != ctx.req.Text("password_2")) {
         throw ApiFailure(StatusCode::InvalidValue,

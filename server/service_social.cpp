@@ -40,28 +40,20 @@ Service::Data Service::FriendshipAction(Context& ctx, EndpointId action) {
     const auto received = store.FindRequest(other, me);
     switch (action) {
         case EndpointId::SendFriendshipRequest:
-            if (store.AreFriends(me, other)) {
-                throw ApiFailure(StatusCode::InvalidValue, {"You are already friends with this player.",
-                                                            "Bu oyuncuyla zaten arkadaşsınız."});
+            // One step in the store, so two players asking each other at once end up friends once.
+            switch (store.SendRequest(me, other, ctx.now)) {
+                case FriendRequestOutcome::Sent:
+                case FriendRequestOutcome::BecameFriends:
+                    return std::nullopt;
+                case FriendRequestOutcome::AlreadyFriends:
+                    throw ApiFailure(StatusCode::InvalidValue, {"You are already friends with this player.",
+                                                                "Bu oyuncuyla zaten arkadaşsınız."});
+                case FriendRequestOutcome::AlreadySent:
+                    break;
             }
-            if (sent) {
-                throw ApiFailure(StatusCode::InvalidValue,
-                                 {"You have already sent this player a friendship request.",
-                                  "Bu oyuncuya zaten arkadaşlık isteği gönderdiniz."});
-            }
-            if (received) {
-                throw ApiFailure(StatusCode::InvalidValue,
-                                 {"This player has already sent you a friendship request; you can accept it.",
-                                  "Bu oyuncu size zaten arkadaşlık isteği gönderdi; kabul edebilirsiniz."});
-            }
-            try {
-                store.SendRequest(me, other, ctx.now);
-            } catch (const StoreConflict&) {
-                throw ApiFailure(StatusCode::InvalidValue,
-                                 {"You have already sent this player a friendship request.",
-                                  "Bu oyuncuya zaten arkadaşlık isteği gönderdiniz."});
-            }
-            return std::nullopt;
+            throw ApiFailure(StatusCode::InvalidValue,
+                             {"You have already sent this player a friendship request.",
+                              "Bu oyuncuya zaten arkadaşlık isteği gönderdiniz."});
         case EndpointId::AcceptFriendshipRequest:
         case EndpointId::IgnoreFriendshipRequest:
             if (!received) {
@@ -134,7 +126,10 @@ Service::Data Service::MyFriends(Context& ctx) {
     const auto friends = store.ListFriends(ctx.Me().id, byCreation, ctx.client.gameCode);
     nlohmann::ordered_json items = nlohmann::ordered_json::array();
     for (const auto& user : friends) {
-        items.push_back(UserJson(user, ctx.now));
+        // A friend's address is theirs: the member stays, empty.
+        auto item = UserJson(user, ctx.now);
+        item["email"] = "";
+        items.push_back(std::move(item));
     }
     nlohmann::ordered_json data;
     data["total_count"] = friends.size();

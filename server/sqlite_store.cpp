@@ -69,7 +69,11 @@ void PrepareFile(const std::string& path) {
     ::close(fd);
 }
 
-constexpr const char* kSchema = R"SQL(
+// Versioned schema: entry i brings a database from version i to i + 1 (kept in PRAGMA user_version).
+// Version 1 is written with IF NOT EXISTS, so files made before versions were counted take it as is.
+// Entries are never edited once released; a change is a new entry.
+constexpr const char* kMigrations[] = {
+    R"SQL(
 CREATE TABLE IF NOT EXISTS clients (
     client_id TEXT PRIMARY KEY,
     secret TEXT NOT NULL,
@@ -171,7 +175,18 @@ CREATE TABLE IF NOT EXISTS countries (
     name TEXT NOT NULL,
     iso2 TEXT NOT NULL UNIQUE,
     iso3 TEXT NOT NULL);
-)SQL";
+)SQL",
+    // Abuse counters in fixed windows, shared by every server process on the file.
+    R"SQL(
+CREATE TABLE rate_counters (
+    key TEXT NOT NULL,
+    window_start INTEGER NOT NULL,
+    count INTEGER NOT NULL,
+    PRIMARY KEY (key, window_start));
+CREATE INDEX rate_counters_window ON rate_counters(window_start);
+)SQL",
+};
+constexpr int kSchemaVersion = static_cast<int>(std::size(kMigrations));
 
 // Friends-of filter (?5) and country filter (?6), shared by the list and the rank.
 constexpr const char* kScoreFilter =
@@ -194,9 +209,61 @@ SqliteStore::SqliteStore(std::string file) : path(std::move(file)) {
     auto conn = Acquire();
     conn->Exec("PRAGMA journal_mode = WAL");
     conn->Exec("PRAGMA synchronous = NORMAL");
-    std::lock_guard lock(writeMutex);
-    conn->Exec(kSchema);
+    Migrate();
     SeedCountries();
+}
+
+void SqliteStore::Migrate() {
+    std::lock_guard lock(writeMutex);
+    auto conn = Acquire();
+    Transaction tx(*conn);
+    auto version = conn->Prepare("PRAGMA user_version");
+    version.Step();
+    const auto found = static_cast<int>(version.Int(0));
+    if (found > kSchemaVersion) {
+        throw StoreError("the database has schema version " + std::to_string(found) +
+                         ", newer than this server's " + std::to_string(kSchemaVersion));
+    }
+    for (int v = found; v < kSchemaVersion; ++v) {
+        conn->Exec(kMigrations[v]);
+    }
+    conn->Exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+    tx.Commit();
+}
+
+int SqliteStore::SchemaVersion() {
+    auto conn = Acquire();
+    auto version = conn->Prepare("PRAGMA user_version");
+    version.Step();
+    return static_cast<int>(version.Int(0));
+}
+
+std::int64_t SqliteStore::CountEvent(const std::string& key, std::int64_t windowStart, std::int64_t amount) {
+    if (amount == 0) {
+        auto conn = Acquire();
+        auto s = conn->Prepare("SELECT count FROM rate_counters WHERE key = ? AND window_start = ?");
+        s.Bind(1, key).Bind(2, windowStart);
+        return s.Step() ? s.Int(0) : 0;
+    }
+    std::lock_guard lock(writeMutex);
+    auto conn = Acquire();
+    auto s = conn->Prepare(
+        "INSERT INTO rate_counters (key, window_start, count) VALUES (?, ?, ?) "
+        "ON CONFLICT(key, window_start) DO UPDATE SET count = count + excluded.count RETURNING count");
+    s.Bind(1, key).Bind(2, windowStart).Bind(3, amount);
+    s.Step();
+    const std::int64_t count = s.Int(0);
+    while (s.Step()) {
+    }
+    return count;
+}
+
+void SqliteStore::DropEventsBefore(std::int64_t windowStart) {
+    std::lock_guard lock(writeMutex);
+    auto conn = Acquire();
+    auto s = conn->Prepare("DELETE FROM rate_counters WHERE window_start < ?");
+    s.Bind(1, windowStart);
+    s.Run();
 }
 
 SqliteStore::~SqliteStore() = default;
@@ -532,10 +599,38 @@ bool SqliteStore::AreFriends(std::int64_t a, std::int64_t b) {
     return s.Step();
 }
 
-void SqliteStore::SendRequest(std::int64_t fromId, std::int64_t toId, std::int64_t now) {
+FriendRequestOutcome SqliteStore::SendRequest(std::int64_t fromId, std::int64_t toId, std::int64_t now) {
     std::lock_guard lock(writeMutex);
     auto conn = Acquire();
+    // BEGIN IMMEDIATE takes the write lock before the checks, so another process cannot slip a crossing
+    // request in between.
     Transaction tx(*conn);
+    auto friends = conn->Prepare("SELECT 1 FROM friends WHERE user_id = ? AND friend_id = ?");
+    friends.Bind(1, fromId).Bind(2, toId);
+    if (friends.Step()) {
+        return FriendRequestOutcome::AlreadyFriends;
+    }
+    auto find = conn->Prepare(
+        "SELECT id, from_id, to_id, is_ignored, created_at FROM friend_requests WHERE from_id = ? AND to_id "
+        "= ?");
+    find.Bind(1, fromId).Bind(2, toId);
+    if (find.Step()) {
+        return FriendRequestOutcome::AlreadySent;
+    }
+    // The same lookup the other way, as its own statement (a cached one cannot be bound twice).
+    auto other = conn->Prepare(
+        "SELECT id, from_id, to_id, is_ignored, created_at FROM friend_requests WHERE to_id = ? AND from_id "
+        "= ?");
+    other.Bind(1, fromId).Bind(2, toId);
+    if (other.Step()) {
+        const FriendRequestRecord crossing{other.Int(0), other.Int(1), other.Int(2), other.Int(3) != 0,
+                                           other.Int(4)};
+        while (other.Step()) {
+        }
+        AcceptWithin(*conn, crossing, now);
+        tx.Commit();
+        return FriendRequestOutcome::BecameFriends;
+    }
     auto s = conn->Prepare("INSERT INTO friend_requests (from_id, to_id, created_at) VALUES (?, ?, ?)");
     s.Bind(1, fromId).Bind(2, toId).Bind(3, now);
     s.Run();
@@ -545,35 +640,40 @@ void SqliteStore::SendRequest(std::int64_t fromId, std::int64_t toId, std::int64
     n.Bind(4, now);
     n.Run();
     tx.Commit();
+    return FriendRequestOutcome::Sent;
 }
 
 void SqliteStore::AcceptRequest(const FriendRequestRecord& request, std::int64_t now) {
     std::lock_guard lock(writeMutex);
     auto conn = Acquire();
     Transaction tx(*conn);
-    auto del = conn->Prepare("DELETE FROM friend_requests WHERE id = ?");
+    AcceptWithin(*conn, request, now);
+    tx.Commit();
+}
+
+void SqliteStore::AcceptWithin(SqliteConnection& conn, const FriendRequestRecord& request, std::int64_t now) {
+    auto del = conn.Prepare("DELETE FROM friend_requests WHERE id = ?");
     del.Bind(1, request.id);
     del.Run();
-    if (conn->Changes() == 0) {
+    if (conn.Changes() == 0) {
         throw StoreConflict("friendship request no longer exists");
     }
     // A crossing request the other way is settled by the same friendship.
-    auto cross = conn->Prepare("DELETE FROM friend_requests WHERE from_id = ? AND to_id = ?");
+    auto cross = conn.Prepare("DELETE FROM friend_requests WHERE from_id = ? AND to_id = ?");
     cross.Bind(1, request.toId).Bind(2, request.fromId);
     cross.Run();
     for (const auto& [a, b] :
          {std::pair{request.fromId, request.toId}, std::pair{request.toId, request.fromId}}) {
         auto f =
-            conn->Prepare("INSERT OR IGNORE INTO friends (user_id, friend_id, created_at) VALUES (?, ?, ?)");
+            conn.Prepare("INSERT OR IGNORE INTO friends (user_id, friend_id, created_at) VALUES (?, ?, ?)");
         f.Bind(1, a).Bind(2, b).Bind(3, now);
         f.Run();
     }
     auto n =
-        conn->Prepare("INSERT INTO notifications (user_id, from_id, type, created_at) VALUES (?, ?, ?, ?)");
+        conn.Prepare("INSERT INTO notifications (user_id, from_id, type, created_at) VALUES (?, ?, ?, ?)");
     n.Bind(1, request.fromId).Bind(2, request.toId);
     n.Bind(3, static_cast<std::int64_t>(NotificationType::FriendshipAccepted)).Bind(4, now);
     n.Run();
-    tx.Commit();
 }
 
 void SqliteStore::IgnoreRequest(std::int64_t requestId) {

@@ -49,7 +49,7 @@ public:
 
     std::optional<FriendRequestRecord> FindRequest(std::int64_t fromId, std::int64_t toId) override;
     bool AreFriends(std::int64_t a, std::int64_t b) override;
-    void SendRequest(std::int64_t fromId, std::int64_t toId, std::int64_t now) override;
+    FriendRequestOutcome SendRequest(std::int64_t fromId, std::int64_t toId, std::int64_t now) override;
     void AcceptRequest(const FriendRequestRecord& request, std::int64_t now) override;
     void IgnoreRequest(std::int64_t requestId) override;
     void DeleteRequest(std::int64_t requestId) override;
@@ -78,6 +78,10 @@ public:
     std::vector<CountryRecord> ListCountries(int limit) override;
     bool CountryExists(const std::string& iso2) override;
 
+    std::int64_t CountEvent(const std::string& key, std::int64_t windowStart, std::int64_t amount) override;
+    void DropEventsBefore(std::int64_t windowStart) override;
+    int SchemaVersion() override;
+
 private:
     // A pooled connection, handed back when the lease ends.
     class Lease {
@@ -97,6 +101,9 @@ private:
 
     Lease Acquire();
     void Release(std::unique_ptr<SqliteConnection> connection);
+    void Migrate();
+    // The acceptance inside a caller's transaction.
+    static void AcceptWithin(SqliteConnection& conn, const FriendRequestRecord& request, std::int64_t now);
     void SeedCountries();
     std::optional<UserRecord> FindUserWhere(const char* where, const std::string& key);
     std::optional<UserRecord> FindUserForGame(SqliteConnection& conn, std::int64_t id,

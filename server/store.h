@@ -75,6 +75,10 @@ struct FriendRequestRow {
     UserRecord to;
 };
 
+// What a friendship request came to. A request that crosses one the other way makes the two friends at
+// once, however the two arrive, so two players who ask each other end up with one friendship.
+enum class FriendRequestOutcome { Sent, BecameFriends, AlreadyFriends, AlreadySent };
+
 enum class NotificationType { FriendshipRequest, FriendshipAccepted };
 
 struct NotificationRow {
@@ -168,8 +172,10 @@ public:
     // friendships; the game code picks the level and balance shown with each user
     virtual std::optional<FriendRequestRecord> FindRequest(std::int64_t fromId, std::int64_t toId) = 0;
     virtual bool AreFriends(std::int64_t a, std::int64_t b) = 0;
-    // Stores the request and notifies the addressee, together.
-    virtual void SendRequest(std::int64_t fromId, std::int64_t toId, std::int64_t now) = 0;
+    // In one step: when they are friends or the request exists, nothing; when the other has asked first,
+    // that request is accepted (friends, the other notified); otherwise the request is stored and the
+    // addressee notified.
+    virtual FriendRequestOutcome SendRequest(std::int64_t fromId, std::int64_t toId, std::int64_t now) = 0;
     // Drops the request, makes both friends and notifies the sender, together.
     virtual void AcceptRequest(const FriendRequestRecord& request, std::int64_t now) = 0;
     virtual void IgnoreRequest(std::int64_t requestId) = 0;
@@ -207,6 +213,16 @@ public:
     // countries
     virtual std::vector<CountryRecord> ListCountries(int limit) = 0;
     virtual bool CountryExists(const std::string& iso2) = 0;
+
+    // abuse counters, shared by every server on the database: adds `amount` to the count of `key` in
+    // the window that starts at `windowStart` and returns the new count (amount 0 only reads it)
+    virtual std::int64_t CountEvent(const std::string& key, std::int64_t windowStart,
+                                    std::int64_t amount) = 0;
+    // Forgets the windows that started before `windowStart`.
+    virtual void DropEventsBefore(std::int64_t windowStart) = 0;
+
+    // The schema version the store was brought to when it opened.
+    virtual int SchemaVersion() = 0;
 };
 
 }  // namespace WordRaceServer

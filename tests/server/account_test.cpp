@@ -139,16 +139,18 @@ TEST_F(Accounts, PasswordResetWithCodeLimitsAndExpiry) {
     EXPECT_TRUE(Login("ada@example.com", "new pass")["status"].get<bool>());
     EXPECT_EQ(Code(Login("ada@example.com", "first pass")), "access_denied");
 
-    // Five wrong tries kill a code, even the right one afterwards.
+    // Five wrong tries kill a code, even the right one afterwards, until the hour is over.
     Call("POST", "reset-password/step-1", {{"email", "ada@example.com"}});
     const std::string second = mail.sent.back().code;
     const std::string bad = second == "111111" ? "222222" : "111111";
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(Code(step2(bad, "third pass", "third pass")), "invalid_value");
     }
-    EXPECT_EQ(Code(step2(second, "third pass", "third pass")), "invalid_value");
+    EXPECT_EQ(Code(step2(second, "third pass", "third pass")), "too_many_requests");
+    EXPECT_EQ(lastHttpStatus, 429);
 
     // Codes expire after half an hour.
+    now += 3600;
     Call("POST", "reset-password/step-1", {{"email", "ada@example.com"}});
     const std::string third = mail.sent.back().code;
     now += 30 * 60;

@@ -1,4 +1,7 @@
 // Friendship requests, their rules, the friends list and notifications.
+#include <atomic>
+#include <thread>
+
 #include "server_fixture.h"
 
 namespace WordRaceServerTest {
@@ -36,8 +39,6 @@ TEST_F(Friendships, RulesOfRequests) {
     EXPECT_EQ(Act(ann, "send-friendship-request", 999999), "not_found");
     EXPECT_EQ(Act(ann, "send-friendship-request", bobId), ok);
     EXPECT_EQ(Act(ann, "send-friendship-request", bobId), "invalid_value") << "no duplicate";
-    EXPECT_EQ(Act(bob, "send-friendship-request", annId), "invalid_value")
-        << "a request the other way is pending";
     EXPECT_EQ(Act(ann, "accept-friendship-request", bobId), "access_denied") << "only the addressee accepts";
     EXPECT_EQ(Act(ann, "ignore-friendship-request", bobId), "access_denied") << "only the addressee ignores";
     EXPECT_EQ(Act(bob, "cancel-friendship-request", annId), "access_denied") << "only the sender cancels";
@@ -53,6 +54,59 @@ TEST_F(Friendships, RulesOfRequests) {
     EXPECT_EQ(Act(bob, "remove-friendship", annId), ok);
     EXPECT_EQ(Friends(ann)["total_count"], 0);
     EXPECT_EQ(Act(ann, "send-friendship-request", bobId), ok) << "friends again after removal";
+
+    // Asking back answers the pending request: one friendship, no request left either way.
+    EXPECT_EQ(Act(bob, "send-friendship-request", annId), ok);
+    EXPECT_EQ(Friends(ann)["total_count"], 1);
+    EXPECT_EQ(Friends(bob)["total_count"], 1);
+    EXPECT_EQ(Requests(bob, "to_me").size(), 0u);
+    EXPECT_EQ(Requests(ann, "to_me").size(), 0u);
+    const Json forAnn =
+        Call("GET", "notifications", {{"is_seen", "0"}, {"order_by", "create_date"}}, As(ann));
+    EXPECT_EQ(forAnn["data"]["items"][0]["type"], "friendship_accepted");
+}
+
+TEST_F(Friendships, CrossingRequestsAtTheSameMomentMakeOneFriendship) {
+    for (int round = 0; round < 25; ++round) {
+        std::atomic<int> ready{0};
+        std::string codes[2];
+        auto send = [&](int i, const std::string& who, std::int64_t to) {
+            ++ready;
+            while (ready < 2) {
+            }
+            codes[i] = Act(who, "send-friendship-request", to);
+        };
+        std::thread a(send, 0, ann, bobId);
+        std::thread b(send, 1, bob, annId);
+        a.join();
+        b.join();
+        EXPECT_EQ(codes[0], "(success)") << round;
+        EXPECT_EQ(codes[1], "(success)") << round;
+        ASSERT_EQ(Friends(ann)["total_count"], 1) << round;
+        ASSERT_EQ(Friends(bob)["total_count"], 1) << round;
+        ASSERT_EQ(Requests(ann, "to_me").size() + Requests(bob, "to_me").size(), 0u) << round;
+        ASSERT_EQ(Act(ann, "remove-friendship", bobId), "(success)");
+    }
+}
+
+TEST_F(Friendships, TheFriendsListNeverShowsAFriendsAddress) {
+    auto registered = [&](const std::string& email, const std::string& name) {
+        CallOptions o;
+        o.deviceId = "device-" + name;
+        const Json reply =
+            Call("POST", "register", {{"email", email}, {"user_name", name}, {"password", "secret 1"}}, o);
+        EXPECT_TRUE(reply["status"].get<bool>()) << reply.dump();
+        return reply["data"]["access_token"].get<std::string>();
+    };
+    const std::string dia = registered("dia@example.com", "dia");
+    const std::string eda = registered("eda@example.com", "eda");
+    ASSERT_EQ(Act(dia, "send-friendship-request", UserId(eda)), "(success)");
+    ASSERT_EQ(Act(eda, "accept-friendship-request", UserId(dia)), "(success)");
+    const Json friends = Friends(dia);
+    ASSERT_EQ(friends["items"].size(), 1u);
+    ASSERT_TRUE(friends["items"][0].contains("email"));
+    EXPECT_EQ(friends["items"][0]["email"], "");
+    EXPECT_EQ(Call("GET", "user-info", {}, As(dia))["data"]["email"], "dia@example.com") << "one's own stays";
 }
 
 TEST_F(Friendships, CancelIgnoreAndTheRequestLists) {

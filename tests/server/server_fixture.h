@@ -51,6 +51,7 @@ struct CallOptions {
     std::string deviceId = "device-1";
     std::string uiLang = "en";
     std::string host = kHost;
+    std::string peer = "198.51.100.7";  // the client address the HTTP layer saw
 };
 
 // A service on a temporary database with a clock the test moves, and a client that builds requests the
@@ -109,6 +110,7 @@ protected:
         request.method = method;
         request.path = "/api/social-api/v1/json/tur/" + path;
         request.host = o.host;
+        request.peer = o.peer;
         if (method == "GET") {
             if (!own.empty()) {
                 query += "&" + P::EncodeForm(all);
