@@ -253,7 +253,8 @@ StatusResponse SocialBase::GetStatusResponse(const Engine::HttpResponse& respons
             return result;
         }
         std::string scratch;
-        result.messageDeveloper = StatusMessage(TextOf(document, "status_code", scratch));
+        result.statusCode = TextOf(document, "status_code", scratch);
+        result.messageDeveloper = StatusMessage(result.statusCode);
         result.messageUI = TextOf(document, "message", scratch);
     } catch (const std::exception& error) {
         result = StatusResponse{};

@@ -16,6 +16,8 @@ struct StatusResponse {
     std::string messageUI;
     // On success: the whole reply document; operations read `data` from it.
     nlohmann::json json;
+    // On a failure the server answered: its status_code (e.g. "token_expired"); empty otherwise.
+    std::string statusCode;
 };
 
 }  // namespace Vemra::SocialApi

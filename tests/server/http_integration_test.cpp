@@ -124,7 +124,7 @@ protected:
             Engine::MainThreadQueue::Main().Drain();
             std::this_thread::sleep_for(1ms);
         }
-        return reply->value_or(StatusResponse{false, "no reply within 30 s", "", {}});
+        return reply->value_or(StatusResponse{false, "no reply within 30 s", "", {}, {}});
     }
 
     StatusResponse Send(const std::string& path, HTTPMethod method, bool token, bool game,

@@ -85,7 +85,7 @@ protected:
             Engine::MainThreadQueue::Main().Drain();
             std::this_thread::sleep_for(1ms);
         }
-        return reply.value_or(StatusResponse{false, "no reply within 5 s", "", {}});
+        return reply.value_or(StatusResponse{false, "no reply within 5 s", "", {}, {}});
     }
 
     httplib::Server server;
