@@ -1,51 +1,12 @@
 // The session and account operations against the real wordrace-social program.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
-#include "social/session/live_social_server.h"
-#include "social/session/session_fixture.h"
+#include "social/session/live_session_fixture.h"
 
 namespace Vemra::SocialApi::Testing {
 namespace {
 
-class AccountLive : public SessionFixture {
-protected:
-    static void SetUpTestSuite() {
-        server = std::make_unique<LiveSocialServer>(std::filesystem::temp_directory_path() /
-                                                    ("wr-live-account-" + std::to_string(::getpid())));
-    }
-    static void TearDownTestSuite() {
-        const auto folder = server->dir;
-        server.reset();
-        std::filesystem::remove_all(folder);
-    }
-    void SetUp() override {
-        SessionFixture::SetUp();
-        ASSERT_TRUE(server->ok) << "the server did not start";
-        PointAt(server->Host(), server->secret);
-    }
-
-    AuthResponse Register(const std::string& email, const std::string& name, const std::string& password,
-                          const std::string& country = "") {
-        Items::User user;
-        user.email = email;
-        user.username = name;
-        user.password = password;
-        user.countryCode = country;
-        const auto reply = Await<AuthResponse>([&](auto done) { social->Register(user, done); });
-        EXPECT_TRUE(reply && reply->status.isSuccess) << (reply ? reply->status.messageUI : "no reply");
-        return reply.value_or(AuthResponse{});
-    }
-
-    static std::string FileText(const std::filesystem::path& path) {
-        std::ifstream file(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), {});
-    }
-
-    static inline std::unique_ptr<LiveSocialServer> server;
-};
+using AccountLive = LiveSessionFixture;
 
 TEST_F(AccountLive, GuestLoginByDeviceAndAgainAfterRestart) {
     device = "guest-device";
