@@ -16,6 +16,7 @@
 #include "app/autoplayer.h"
 #include "app/command_line.h"
 #include "app/menu_screen.h"
+#include "app/social_link.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/scene_data.h"
 #include "engine/audio/audio_device.h"
@@ -43,6 +44,7 @@
 #include "gameplay/scene/race_result.h"
 #include "gameplay/scene/race_scene.h"
 #include "progress/profile/player.h"
+#include "social/session/vemra_social.h"
 #include "social/wiring/platform_wiring.h"
 
 #ifndef WR_VERSION
@@ -76,6 +78,7 @@ void RegisterScenes() {
     RegisterGameSceneComponents();
     RegisterPlaygroundScene();
     Engine::ComponentRegistry::Register<MenuScreen>("MenuScreen");
+    SocialLink::Register();
     for (const char* scene : {"Start", "Loading", "Menu"}) {
         Engine::SceneData::Register(scene);
     }
@@ -119,6 +122,9 @@ struct Loop {
     bool sceneRequested = false;
     // races that have reached their end screen (headless: printed their result line)
     int racesReported = 0;
+    // game seconds since the last race's line, while its uploads finish
+    double afterLastRace = 0.0;
+    static constexpr double kUploadWaitSeconds = 120.0;
     int exitCode = 0;
 
     explicit Loop(const AppOptions& o) : options(o), autoplayer(Autoplayer::PlanOf(o)) {
@@ -176,8 +182,9 @@ struct Loop {
             reachedMenu = true;
             return false;
         }
-        if ((options.headless || options.racesGiven) && racesReported >= options.races) {
-            return false;  // the run ends once its races' lines are out
+        if ((options.headless || options.racesGiven) && racesReported >= options.races &&
+            !AwaitingUploads(dt)) {
+            return false;  // the run ends once its races' lines (and their uploads) are out
         }
         if (options.autoplay && !autoplayer.Failure().empty()) {
             std::cerr << "wordrace: the autoplayer cannot go on: " << autoplayer.Failure() << "\n";
@@ -199,6 +206,19 @@ struct Loop {
             return false;  // a screenshot run ends once the picture is saved
         }
         return !Engine::Runtime::QuitRequested();
+    }
+
+    // After the last race: whether the end screen's score and game status are still to go out or
+    // under way. Bounded, so a run never hangs on the network.
+    bool AwaitingUploads(float dt) {
+        afterLastRace += dt;
+        if (afterLastRace > kUploadWaitSeconds) {
+            return false;
+        }
+        const auto* social = Vemra::SocialApi::VemraSocial::ins();
+        const bool expected =
+            social && social->isAuthenticated && SocialLink::UploadsStarted() < racesReported;
+        return expected || SocialLink::UploadsPending() > 0;
     }
 
     void Draw() {
@@ -247,6 +267,7 @@ int main(int argc, char** argv) {
     Engine::Localization::Main().Start();
     // The social request layer reads its token, device id, language and server settings from here on.
     Vemra::SocialApi::PlatformWiring::Connect();
+    SocialLink::Install();
     Player::ins();  // loads the profile (or starts a fresh one) before any scene reads it
     if (options.level > 0) {
         // --level moves the profile to that level: the race reads the profile's level throughout

@@ -14,6 +14,7 @@
 #include "gameplay/pile/playground_scene.h"
 #include "gameplay/scene/game_scene_components.h"
 #include "gameplay/session/race_names.h"
+#include "social/session/vemra_social.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ AssetReferenceInputs GameInputs(const std::filesystem::path& root) {
     RegisterGameSceneComponents();
     RegisterPlaygroundScene();
     Engine::ComponentRegistry::RegisterOnce<MenuScreen>("MenuScreen");
+    Engine::ComponentRegistry::RegisterOnce<Vemra::SocialApi::VemraSocial>("VemraSocial");
     AssetReferenceInputs inputs;
     inputs.root = root;
     inputs.isComponent = [](std::string_view type) { return Engine::ComponentRegistry::Has(type); };
