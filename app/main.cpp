@@ -36,7 +36,6 @@
 #include "engine/render/renderer.h"
 #include "engine/render/scene/render_context.h"
 #include "engine/ui/ui_system.h"
-#include "framework/core/settings_manager.h"
 #include "framework/scenes/fader.h"
 #include "framework/scenes/scene_loader.h"
 #include "gameplay/pile/playground_scene.h"
@@ -44,6 +43,7 @@
 #include "gameplay/scene/race_result.h"
 #include "gameplay/scene/race_scene.h"
 #include "progress/profile/player.h"
+#include "progress/settings/settings_manager.h"
 #include "social/session/vemra_social.h"
 #include "social/wiring/platform_wiring.h"
 

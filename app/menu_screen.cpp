@@ -6,8 +6,8 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/object_path.h"
-#include "framework/core/settings_manager.h"
 #include "framework/scenes/scene_loader.h"
+#include "progress/settings/settings_manager.h"
 
 void MenuScreen::Deserialize(const nlohmann::json& fields) {
     if (const auto it = fields.find("playButton"); it != fields.end() && it->is_string()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/component.h"
 
 namespace Utilities {
@@ -7,8 +9,11 @@ namespace Utilities {
 // The start scene's loader: sends the player on to the menu scene when it starts.
 class LoadSceneStart : public Engine::Component {
 public:
+    // The menu scene; the game's settings manager sets it from its game settings when it wakes.
+    static inline std::string menuScene = "Menu";
+
     void Start() override { Load(); }
-    // Loads GameSettings.sceneMenu through the loading scene.
+    // Loads menuScene through the loading scene.
     void Load();
 };
 

@@ -1,7 +1,6 @@
 #include "framework/scenes/scene_components.h"
 
 #include "engine/assets/component_registry.h"
-#include "framework/core/settings_manager.h"
 #include "framework/scenes/change_scene.h"
 #include "framework/scenes/dont_destroy.h"
 #include "framework/scenes/fader.h"
@@ -22,7 +21,6 @@ void RegisterSceneComponents() {
     Engine::ComponentRegistry::Register<LoadingEffect>("LoadingEffect");
     Engine::ComponentRegistry::Register<MemoryCleaner>("MemoryCleaner");
     Engine::ComponentRegistry::Register<Fader>("Fader");
-    Engine::ComponentRegistry::Register<SettingsManager>("SettingsManager");
 }
 
 }  // namespace Utilities

@@ -12,7 +12,6 @@
 #include "engine/core/tweens.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
-#include "framework/core/settings_manager.h"
 #include "gameplay/bot/bot_player.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/session/game_manager.h"
@@ -20,6 +19,7 @@
 #include "gameplay/timer/game_timer.h"
 #include "gameplay/word/word_canvas.h"
 #include "progress/profile/player.h"
+#include "progress/settings/settings_manager.h"
 
 namespace {
 

@@ -13,12 +13,14 @@
 #include "gameplay/scene/race_scene.h"
 #include "gameplay/screens/screens_components.h"
 #include "gameplay/session/race_components.h"
+#include "progress/settings/settings_manager.h"
 
 void RegisterGameSceneComponents() {
     Engine::UI::RegisterUIComponents();
     Engine::RegisterPhysicsComponents();
     Engine::RegisterRenderComponents();
     Utilities::RegisterSceneComponents();
+    SettingsManager::Register();
     Utilities::UI::RegisterAnimationComponents();
     Utilities::UI::RegisterUIFrameworkComponents();
     Utilities::Audio::RegisterAudioComponents();

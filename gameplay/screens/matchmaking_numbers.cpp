@@ -5,7 +5,7 @@
 
 #include "engine/core/random.h"
 #include "engine/localization/localization.h"
-#include "framework/core/game_settings.h"
+#include "progress/settings/game_settings.h"
 
 MatchmakingNumbers::RandomFloat MatchmakingNumbers::DefaultRandomFloat() {
     return [](float min, float max) { return Engine::Random::Default().Range(min, max); };

@@ -4,7 +4,6 @@
 #include "engine/localization/text_case.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "framework/core/settings_manager.h"
 #include "framework/scenes/scene_loader.h"
 #include "framework/tasks/coroutiner.h"
 #include "framework/ui/ui_manager.h"
@@ -12,6 +11,7 @@
 #include "gameplay/screens/screen_parts.h"
 #include "gameplay/screens/ui_start_game.h"
 #include "progress/profile/player.h"
+#include "progress/settings/settings_manager.h"
 
 namespace {
 

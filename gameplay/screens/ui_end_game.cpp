@@ -4,7 +4,6 @@
 #include "engine/localization/text_case.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "framework/core/settings_manager.h"
 #include "framework/scenes/scene_loader.h"
 #include "framework/tasks/coroutiner.h"
 #include "framework/ui/ui_manager.h"
@@ -15,6 +14,7 @@
 #include "gameplay/screens/ui_boosters.h"
 #include "gameplay/session/race_links.h"
 #include "progress/profile/player.h"
+#include "progress/settings/settings_manager.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "gameplay/screens/ui_exit_game.h"
 
 #include "engine/ui/button.h"
-#include "framework/core/settings_manager.h"
 #include "framework/scenes/scene_loader.h"
 #include "gameplay/screens/screen_parts.h"
+#include "progress/settings/settings_manager.h"
 
 void UIExitGame::Awake() {
     UIElement::Awake();

@@ -10,7 +10,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "framework/core/settings_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "gameplay/bot/bot_player.h"
 #include "gameplay/level/level_manager.h"
@@ -19,6 +18,7 @@
 #include "gameplay/screens/screen_parts.h"
 #include "gameplay/session/race_links.h"
 #include "progress/profile/player.h"
+#include "progress/settings/settings_manager.h"
 
 namespace {
 

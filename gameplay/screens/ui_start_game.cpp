@@ -2,7 +2,6 @@
 
 #include "engine/localization/text_case.h"
 #include "engine/ui/text.h"
-#include "framework/core/settings_manager.h"
 #include "framework/tasks/coroutiner.h"
 #include "gameplay/bot/bot_player.h"
 #include "gameplay/level/level_manager.h"
@@ -10,6 +9,7 @@
 #include "gameplay/screens/screen_parts.h"
 #include "gameplay/session/race_links.h"
 #include "progress/profile/player.h"
+#include "progress/settings/settings_manager.h"
 
 namespace {
 

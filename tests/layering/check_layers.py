@@ -14,9 +14,7 @@ LOWER = ["engine", "framework", "services", "progress", "social", "gameplay"]
 # What each top folder may include besides itself: whole layers, or "layer/sub/" prefixes.
 ALLOWED = {
     "engine": [],
-    # The settings manager's first-run detection reads the profile, the one piece of progress/ that
-    # sits under the framework.
-    "framework": ["engine/", "progress/profile/"],
+    "framework": ["engine/"],
     "services": ["engine/", "framework/", "progress/profile/"],
     "progress": ["engine/", "framework/", "services/"],
     "social": ["engine/", "framework/", "services/", "progress/"],

@@ -22,7 +22,6 @@
 #include "engine/render/scene/mesh_renderer.h"
 #include "engine/render/scene/render_context.h"
 #include "engine/ui/ui_system.h"
-#include "framework/core/settings_manager.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/pile/grabber.h"
 #include "gameplay/player/player_manager.h"
@@ -31,6 +30,7 @@
 #include "gameplay/session/game_manager.h"
 #include "gameplay/timer/game_timer.h"
 #include "progress/profile/player.h"
+#include "progress/settings/settings_manager.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
-#include "framework/core/settings_manager.h"
 #include "gameplay/screens/skill_button.h"
 #include "gameplay/session/race_fixture.h"
 #include "gameplay/word/letter_template.h"
+#include "progress/settings/settings_manager.h"
 
 namespace {
 

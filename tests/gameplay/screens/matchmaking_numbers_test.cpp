@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/localization/localization.h"
-#include "framework/core/game_settings.h"
 #include "gameplay/screens/ui_game.h"
+#include "progress/settings/game_settings.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_system.h"
-#include "framework/core/settings_manager.h"
 #include "framework/ui/animation_base.h"
 #include "framework/ui/ui_framework_components.h"
 #include "framework/ui/ui_manager.h"
@@ -23,6 +22,7 @@
 #include "gameplay/screens/screen_parts.h"
 #include "gameplay/screens/screens_components.h"
 #include "gameplay/session/race_fixture.h"
+#include "progress/settings/settings_manager.h"
 
 // The race's headless scene with the shipped panels on a screen canvas behind the shipped panel
 // registry, an event system fed by the pointer, and the race panels opened through the UI manager.

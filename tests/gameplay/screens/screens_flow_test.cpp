@@ -5,7 +5,6 @@
 #include "engine/ui/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
-#include "framework/core/settings_manager.h"
 #include "framework/scenes/scene_loader.h"
 #include "gameplay/screens/race_screens_link.h"
 #include "gameplay/screens/score_upload.h"
@@ -15,6 +14,7 @@
 #include "gameplay/screens/ui_end_game.h"
 #include "gameplay/screens/ui_game.h"
 #include "gameplay/screens/ui_start_game.h"
+#include "progress/settings/settings_manager.h"
 
 namespace {
 

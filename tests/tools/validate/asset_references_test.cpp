@@ -9,11 +9,11 @@
 
 #include "app/menu_screen.h"
 #include "engine/assets/component_registry.h"
-#include "framework/core/game_settings.h"
 #include "framework/ui/ui_names.h"
 #include "gameplay/pile/playground_scene.h"
 #include "gameplay/scene/game_scene_components.h"
 #include "gameplay/session/race_names.h"
+#include "progress/settings/game_settings.h"
 #include "social/session/vemra_social.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "framework/core/game_settings.h"
+#include "progress/settings/game_settings.h"
 
 #include <nlohmann/json.hpp>
 

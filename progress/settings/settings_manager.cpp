@@ -1,17 +1,24 @@
-#include "framework/core/settings_manager.h"
+#include "progress/settings/settings_manager.h"
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/component_registry.h"
 #include "engine/core/application.h"
 #include "engine/core/logger.h"
 #include "framework/core/log.h"
+#include "framework/scenes/load_scene_start.h"
 #include "progress/profile/player.h"
+
+void SettingsManager::Register() {
+    Engine::ComponentRegistry::Register<SettingsManager>("SettingsManager");
+}
 
 void SettingsManager::Awake() {
     Utilities::SingletonDD<SettingsManager>::Awake();
     // Loaded here so that other start-scene objects can read the scene names in their own Start.
     settingsLoaded = settings.LoadResource();
     gameSettings.LoadResource();
+    Utilities::LoadSceneStart::menuScene = gameSettings.sceneMenu;
 }
 
 void SettingsManager::Deserialize(const nlohmann::json& fields) {
