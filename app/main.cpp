@@ -20,6 +20,7 @@
 #include "engine/assets/component_registry.h"
 #include "engine/assets/scene_data.h"
 #include "engine/audio/audio_device.h"
+#include "engine/core/app_identity.h"
 #include "engine/core/application.h"
 #include "engine/core/logger.h"
 #include "engine/core/random.h"
@@ -261,6 +262,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The engine names no product: the window title, the user data folder, the keyring entries and the
+    // HTTP user agent come from here.
+    Engine::AppIdentity::Set({"Word Race", "wordrace", WR_VERSION});
     if (!OpenUserData(options)) {
         return 1;
     }

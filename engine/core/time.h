@@ -11,7 +11,7 @@ public:
     // Scaled seconds of the current frame (or the fixed step inside FixedUpdate).
     static float DeltaTime();
     static float UnscaledDeltaTime();
-    // Scaled seconds since start (Unity-style "time").
+    // Scaled seconds since start: the sum of the scaled frame times.
     static double Elapsed();
     static double UnscaledTime();
     // Wall-clock seconds since the runtime started (not affected by headless stepping).

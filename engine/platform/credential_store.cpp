@@ -1,5 +1,6 @@
 #include "engine/platform/credential_store.h"
 
+#include "engine/core/app_identity.h"
 #include "engine/core/logger.h"
 #include "engine/platform/crypto.h"
 #include "engine/platform/keyring_backend.h"
@@ -195,7 +196,9 @@ PlatformStatus CredentialStore::Open(const std::filesystem::path& dataFolder, Ba
     impl_->backend = Backend::Auto;
 
     if (preference == Backend::Auto) {
-        const char* forced = std::getenv("WORDRACE_CREDENTIAL_BACKEND");
+        // <PREFIX>_CREDENTIAL_BACKEND=file (WORDRACE_CREDENTIAL_BACKEND for the game) forces the file.
+        const std::string variable = AppIdentity::Get().EnvironmentPrefix() + "_CREDENTIAL_BACKEND";
+        const char* forced = std::getenv(variable.c_str());
         if (forced && std::string_view(forced) == "file")
             preference = Backend::EncryptedFile;
     }

@@ -19,7 +19,8 @@ namespace Engine {
 // - EncryptedFile: credentials.bin in the data folder, owner-only (0600), AES-256-GCM
 //   (authenticated, so a changed byte is detected) under a random per-installation key kept in its
 //   own owner-only file credentials.key. Each write replaces the file atomically.
-// Setting WORDRACE_CREDENTIAL_BACKEND=file (or passing EncryptedFile) skips the keyring.
+// Setting <PREFIX>_CREDENTIAL_BACKEND=file (PREFIX: AppIdentity::EnvironmentPrefix()), or passing
+// EncryptedFile, skips the keyring.
 class CredentialStore {
 public:
     enum class Backend { Auto, Keyring, EncryptedFile };

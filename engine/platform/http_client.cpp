@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/app_identity.h"
 #include "engine/core/logger.h"
 #include "engine/platform/http_form.h"
 
@@ -41,6 +42,8 @@ struct Transfer {
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
     std::string body;
+    // Taken on the main thread when the transfer is made; curl keeps a pointer to it.
+    std::string userAgent = AppIdentity::Get().UserAgent();
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     Transfer() = default;
@@ -99,7 +102,7 @@ struct Transfer {
         set(CURLOPT_WRITEDATA, this);
         set(CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
         set(CURLOPT_HEADERDATA, this);
-        set(CURLOPT_USERAGENT, "WordRace/" WR_VERSION);
+        set(CURLOPT_USERAGENT, userAgent.c_str());
         set(CURLOPT_ACCEPT_ENCODING, "");
         set(CURLOPT_SSL_VERIFYPEER, 1L);
         set(CURLOPT_SSL_VERIFYHOST, 2L);

@@ -1,5 +1,7 @@
 #include "engine/platform/keyring_backend.h"
 
+#include "engine/core/app_identity.h"
+
 #include <libsecret/secret.h>
 
 #include <condition_variable>
@@ -11,10 +13,18 @@ namespace Engine {
 
 namespace {
 
+// The program's own keyring entries: schema "org.<data folder name>.Credential", attribute app =
+// the data folder name. Read when first used, after the app has named itself.
+const std::string& AppName() {
+    static const std::string name = AppIdentity::Get().dataFolderName;
+    return name;
+}
+
 const SecretSchema* Schema() {
+    static const std::string schemaName = "org." + AppName() + ".Credential";
     static const SecretSchema schema = [] {
         SecretSchema s{};
-        s.name = "org.wordrace.Credential";
+        s.name = schemaName.c_str();
         s.flags = SECRET_SCHEMA_NONE;
         s.attributes[0].name = "app";
         s.attributes[0].type = SECRET_SCHEMA_ATTRIBUTE_STRING;
@@ -103,12 +113,12 @@ std::unique_ptr<KeyringBackend> KeyringBackend::Connect(std::chrono::millisecond
 PlatformStatus KeyringBackend::Store(std::string_view key, std::string_view secret) {
     const std::string keyText(key);
     const std::string secretText(secret);
-    const std::string label = "Word Race: " + keyText;
+    const std::string label = AppIdentity::Get().productName + ": " + keyText;
     CallTimeout call(timeout_);
     GError* error = nullptr;
-    const gboolean stored =
-        secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secretText.c_str(),
-                                   call.Get(), &error, "app", "wordrace", "key", keyText.c_str(), nullptr);
+    const gboolean stored = secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(),
+                                                       secretText.c_str(), call.Get(), &error, "app",
+                                                       AppName().c_str(), "key", keyText.c_str(), nullptr);
     if (!stored)
         return FromError(error, "could not store a secret");
     return PlatformStatus::Ok();
@@ -118,7 +128,7 @@ std::optional<std::string> KeyringBackend::Lookup(std::string_view key, Platform
     const std::string keyText(key);
     CallTimeout call(timeout_);
     GError* error = nullptr;
-    gchar* found = secret_password_lookup_sync(Schema(), call.Get(), &error, "app", "wordrace", "key",
+    gchar* found = secret_password_lookup_sync(Schema(), call.Get(), &error, "app", AppName().c_str(), "key",
                                                keyText.c_str(), nullptr);
     if (error) {
         status = FromError(error, "could not read a secret");
@@ -136,7 +146,7 @@ PlatformStatus KeyringBackend::Clear(std::string_view key) {
     const std::string keyText(key);
     CallTimeout call(timeout_);
     GError* error = nullptr;
-    secret_password_clear_sync(Schema(), call.Get(), &error, "app", "wordrace", "key", keyText.c_str(),
+    secret_password_clear_sync(Schema(), call.Get(), &error, "app", AppName().c_str(), "key", keyText.c_str(),
                                nullptr);
     if (error)
         return FromError(error, "could not delete a secret");

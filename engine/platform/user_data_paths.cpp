@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/app_identity.h"
+
 namespace Engine {
 
 namespace {
@@ -42,17 +44,23 @@ UserDataPaths::LocateResult UserDataPaths::Locate(const std::optional<std::files
     // The XDG rules say a relative XDG_DATA_HOME is invalid and must be ignored.
     const char* xdg = lookup("XDG_DATA_HOME");
     if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
-        return {PlatformStatus::Ok(), (std::filesystem::path(xdg) / "wordrace").lexically_normal()};
+        return {PlatformStatus::Ok(),
+                (std::filesystem::path(xdg) / AppIdentity::Get().dataFolderName).lexically_normal()};
     }
     const char* home = lookup("HOME");
     if (home && *home && std::filesystem::path(home).is_absolute()) {
         return {PlatformStatus::Ok(),
-                (std::filesystem::path(home) / ".local" / "share" / "wordrace").lexically_normal()};
+                (std::filesystem::path(home) / ".local" / "share" / AppIdentity::Get().dataFolderName)
+                    .lexically_normal()};
     }
     return {
         PlatformStatus::Fail("cannot find a user data folder: neither XDG_DATA_HOME nor HOME is set to an "
                              "absolute path; pass --data-dir"),
         {}};
+}
+
+std::filesystem::path UserDataPaths::LogFile() {
+    return LogsFolder() / (AppIdentity::Get().dataFolderName + ".log");
 }
 
 PlatformStatus UserDataPaths::CreateFolder(const std::filesystem::path& folder) {

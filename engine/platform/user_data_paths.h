@@ -9,7 +9,8 @@
 namespace Engine {
 
 // Where this installation keeps its own files: the folder given by --data-dir, else
-// $XDG_DATA_HOME/wordrace, else ~/.local/share/wordrace. Folders made here are owner-only (0700),
+// $XDG_DATA_HOME/<name>, else ~/.local/share/<name>, <name> being the app's data folder name
+// (AppIdentity). Folders made here are owner-only (0700),
 // since the folder holds the credential file and its key.
 class UserDataPaths {
 public:
@@ -36,7 +37,8 @@ public:
     // files and folders inside Root()
     static std::filesystem::path SettingsDatabase() { return Root() / "settings.db"; }
     static std::filesystem::path LogsFolder() { return Root() / "logs"; }
-    static std::filesystem::path LogFile() { return LogsFolder() / "wordrace.log"; }
+    // <logs>/<data folder name>.log
+    static std::filesystem::path LogFile();
     static std::filesystem::path SavesFolder() { return Root() / "Saves"; }
     static std::filesystem::path CloudFolder() { return Root() / "cloud"; }
     static std::filesystem::path CredentialsFile() { return Root() / "credentials.bin"; }

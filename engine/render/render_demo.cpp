@@ -8,6 +8,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/app_identity.h"
 #include "engine/core/logger.h"
 #include "engine/core/random.h"
 
@@ -259,7 +260,7 @@ void RenderDemoScene::DrawPanel(Renderer& renderer) {
 int RunRenderDemo(const RenderDemoOptions& options) {
     Renderer renderer;
     RendererConfig config;
-    config.window.title = "Word Race - render check";
+    config.window.title = AppIdentity::Get().productName + " - render check";
     config.window.width = options.width;
     config.window.height = options.height;
     config.window.hidden = options.hidden;

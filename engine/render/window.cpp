@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include "engine/core/app_identity.h"
 #include "engine/core/logger.h"
 
 namespace Engine {
@@ -60,12 +61,13 @@ RenderStatus Window::Open(const WindowConfig& config) {
 
     // Multisampling is a nicety: when the driver refuses it, open without.
     std::string lastError;
+    const std::string title = config.title.empty() ? AppIdentity::Get().productName : config.title;
     for (int samples : {config.msaaSamples, 0}) {
         if (samples < 0) {
             continue;
         }
         SetContextAttributes(samples);
-        window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    config.width, config.height, flags);
         if (window_ == nullptr) {
             lastError = std::string("window could not be created: ") + SDL_GetError();

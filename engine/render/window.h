@@ -11,8 +11,8 @@ struct SDL_Window;
 namespace Engine {
 
 struct WindowConfig {
-    std::string title = "Word Race";
-    int width = 720;  // window coordinates (points), not pixels
+    std::string title;  // empty: the app's product name (AppIdentity)
+    int width = 720;    // window coordinates (points), not pixels
     int height = 1280;
     bool resizable = true;
     bool hidden = false;  // tests and screenshots do not need to show the window

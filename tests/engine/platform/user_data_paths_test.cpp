@@ -1,5 +1,7 @@
 #include "engine/platform/user_data_paths.h"
 
+#include "engine/core/app_identity.h"
+
 #include "engine/platform/secure_file.h"
 #include "engine/platform/test_temp_folder.h"
 
@@ -11,7 +13,14 @@ namespace {
 
 using Engine::UserDataPaths;
 
-TEST(UserDataPaths, LocatesTheFolderByOptionThenXdgThenHome) {
+// The engine takes the folder name from the app; these tests name the game's.
+class UserDataPathsTest : public ::testing::Test {
+protected:
+    void SetUp() override { Engine::AppIdentity::Set({"Word Race", "wordrace", "1.0"}); }
+    void TearDown() override { Engine::AppIdentity::Set({}); }
+};
+
+TEST_F(UserDataPathsTest, LocatesTheFolderByOptionThenXdgThenHome) {
     struct Case {
         const char* name;
         std::optional<std::filesystem::path> option;
@@ -50,6 +59,15 @@ TEST(UserDataPaths, LocatesTheFolderByOptionThenXdgThenHome) {
             EXPECT_EQ(result.root, std::filesystem::path(c.expected)) << c.name;
         }
     }
+    // Another app's folder name is its own.
+    Engine::AppIdentity::Set({"Other Game", "othergame", "2.0"});
+    EXPECT_EQ(
+        UserDataPaths::Locate(
+            std::nullopt, [](const char* name) { return std::string_view(name) == "HOME" ? "/h" : nullptr; })
+            .root,
+        std::filesystem::path("/h/.local/share/othergame"));
+    EXPECT_EQ(Engine::AppIdentity::Get().UserAgent(), "OtherGame/2.0");
+    EXPECT_EQ(Engine::AppIdentity::Get().EnvironmentPrefix(), "OTHERGAME");
     // A relative --data-dir is taken from the current folder.
     const auto relative =
         UserDataPaths::Locate(std::filesystem::path("some/dir"), [](const char*) { return nullptr; });
@@ -57,7 +75,7 @@ TEST(UserDataPaths, LocatesTheFolderByOptionThenXdgThenHome) {
     EXPECT_TRUE(relative.root.is_absolute());
 }
 
-TEST(UserDataPaths, CreatesMissingFoldersOwnerOnly) {
+TEST_F(UserDataPathsTest, CreatesMissingFoldersOwnerOnly) {
     TestTempFolder folder;
     const std::filesystem::path root = folder / "a" / "b" / "wordrace";
     ASSERT_TRUE(UserDataPaths::SetRoot(root));
@@ -82,7 +100,7 @@ TEST(UserDataPaths, CreatesMissingFoldersOwnerOnly) {
 
 namespace {
 
-TEST(PlatformStorage, StartOpensEverythingInTheDataFolder) {
+TEST_F(UserDataPathsTest, PlatformStorageStartOpensEverythingInTheDataFolder) {
     TestTempFolder folder;
     const std::filesystem::path root = folder / "data";
     setenv("WORDRACE_CREDENTIAL_BACKEND", "file", 1);
