@@ -13,6 +13,11 @@ std::filesystem::path& Override() {
     return root;
 }
 
+std::filesystem::path& InstalledLocation() {
+    static std::filesystem::path location;
+    return location;
+}
+
 bool IsInside(const std::filesystem::path& path, const std::filesystem::path& root) {
     auto p = path.begin();
     for (auto r = root.begin(); r != root.end(); ++r, ++p) {
@@ -34,11 +39,36 @@ std::filesystem::path AssetRoot::Get() {
     if (const char* env = std::getenv("WR_ASSETS_DIR"); env && *env) {
         return env;
     }
+    if (std::filesystem::path installed = InstalledRoot(); !installed.empty()) {
+        return installed;
+    }
     return std::filesystem::path(WR_SOURCE_DIR) / "assets";
 }
 
 void AssetRoot::Set(std::filesystem::path root) {
     Override() = std::move(root);
+}
+
+void AssetRoot::SetInstalledLocation(std::filesystem::path relativeToExecutable) {
+    InstalledLocation() = std::move(relativeToExecutable);
+}
+
+std::filesystem::path AssetRoot::InstalledRoot() {
+    if (InstalledLocation().empty()) {
+        return {};
+    }
+    // Looked up once: the executable does not move while it runs.
+    static const std::filesystem::path executableFolder = [] {
+        std::error_code error;
+        const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+        return error ? std::filesystem::path() : self.parent_path();
+    }();
+    if (executableFolder.empty()) {
+        return {};
+    }
+    const std::filesystem::path root = (executableFolder / InstalledLocation()).lexically_normal();
+    std::error_code error;
+    return std::filesystem::is_directory(root, error) ? root : std::filesystem::path();
 }
 
 std::optional<std::filesystem::path> AssetRoot::Resolve(std::string_view relative) {

@@ -3,10 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <cstdlib>
 #include <map>
 #include <mutex>
 
+#include "engine/assets/asset_root.h"
 #include "engine/assets/unused_assets.h"
 #include "engine/audio/audio_device.h"
 
@@ -18,11 +18,9 @@ std::mutex gMutex;
 std::map<std::string, std::weak_ptr<AudioClip>> gClips;
 std::filesystem::path gRoot;
 
+// The sound folder of the asset root, unless a test gave the clips a folder of their own.
 std::filesystem::path DefaultRoot() {
-    if (const char* assets = std::getenv("WR_ASSETS_DIR")) {
-        return std::filesystem::path(assets) / "Sounds";
-    }
-    return std::filesystem::path(WR_SOURCE_DIR) / "assets" / "Sounds";
+    return AssetRoot::Get() / "Sounds";
 }
 
 // Reads the length of a PCM WAV from its header, for clips loaded while no device is open.
