@@ -17,6 +17,7 @@
 #include "app/command_line.h"
 #include "app/menu_screen.h"
 #include "app/social_link.h"
+#include "engine/assets/asset_root.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/scene_data.h"
 #include "engine/audio/audio_device.h"
@@ -50,6 +51,9 @@
 
 #ifndef WR_VERSION
 #define WR_VERSION "0.0.0"
+#endif
+#ifndef WR_INSTALLED_ASSETS
+#define WR_INSTALLED_ASSETS "../share/wordrace/assets"
 #endif
 
 namespace {
@@ -265,9 +269,12 @@ int main(int argc, char** argv) {
     // The engine names no product: the window title, the user data folder, the keyring entries and the
     // HTTP user agent come from here.
     Engine::AppIdentity::Set({"Word Race", "wordrace", WR_VERSION});
+    // An installed copy reads its assets beside its executable; a build-tree run reads the source tree.
+    Engine::AssetRoot::SetInstalledLocation(WR_INSTALLED_ASSETS);
     if (!OpenUserData(options)) {
         return 1;
     }
+    Engine::Logger::Info("Assets from " + Engine::AssetRoot::Get().string());
     Engine::Localization::Main().Start();
     // The social request layer reads its token, device id, language and server settings from here on.
     Vemra::SocialApi::PlatformWiring::Connect();
