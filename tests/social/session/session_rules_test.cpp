@@ -208,6 +208,65 @@ TEST_F(SessionRules, WeekChecksCountryNamesAndCountryCode) {
     EXPECT_EQ(social->GetCountryCode(), "DE");
 }
 
+// Screens that note what the session asked of them.
+class NotedScreens final : public SocialScreens {
+public:
+    void ShowMessage(const std::string&) override {}
+    void ShowMessageInfo(const std::string&, const std::string&, std::function<void()>) override {}
+    void ShowWelcome(const std::string& userName) override { notes.push_back("welcome " + userName); }
+    void HideWelcome() override { notes.push_back("welcome off"); }
+    void SetLoading(bool shown) override { notes.push_back(shown ? "loading" : "loading off"); }
+    void ShowLogin() override { notes.push_back("login"); }
+    void ShowRegister() override {}
+    void ShowRegisterLogin(bool) override {}
+    void ShowFriends(int tab) override { notes.push_back("friends " + std::to_string(tab)); }
+    void ShowNotifications() override {}
+    void ShowScoreBoard(const std::string& board) override { notes.push_back("board " + board); }
+    void SetBanned(bool) override {}
+    void LoadFlag(const std::string& code, std::function<void(const std::string&)> done) override {
+        done("flag-" + code);
+    }
+    std::string UserAvatar(int index) override { return "avatar-" + std::to_string(index); }
+    std::vector<std::string> notes;
+};
+
+TEST_F(SessionRules, WelcomeBannerLoadingOverlayAndScreensFollowTheSession) {
+    auto screens = std::make_shared<NotedScreens>();
+    social->SetScreens(screens);
+    social->ShowFriends(2);
+    social->ShowScoreBoard("");
+    EXPECT_EQ(screens->notes, (std::vector<std::string>{"login", "login"})) << "signed out: the login screen";
+    EXPECT_EQ(social->selectedTab, 2);
+    screens->notes.clear();
+
+    std::vector<std::string> atCallback;
+    social->Login([&](const AuthResponse&) { atCallback = screens->notes; });
+    Answer(
+        R"({"status":true,"data":{"access_token":"t","expires_in":1,"user_info":{"user_id":4,"user_name":"yade","country_code":"TR"}}})");
+    EXPECT_TRUE(atCallback.empty());
+    EXPECT_EQ(social->userCountrySprite, "flag-TR");
+    RunFor(0.8f);
+    EXPECT_TRUE(screens->notes.empty()) << "the banner waits a second";
+    RunFor(0.4f);
+    EXPECT_EQ(screens->notes, (std::vector<std::string>{"welcome yade"}));
+    RunFor(3.1f);
+    EXPECT_EQ(screens->notes, (std::vector<std::string>{"welcome yade", "welcome off"}));
+
+    social->ShowScoreBoard("");
+    EXPECT_EQ(screens->notes.back(), "board main");
+    social->GetUserAvatar(3);
+    EXPECT_EQ(social->userPhoto, "avatar-3");
+
+    // A failed registration still hides the overlay before its callback.
+    screens->notes.clear();
+    std::vector<std::string> atRegister;
+    social->Register(Items::User{"z@example.test", "zz", "Zz-pass-1", "", "", "", "", ""},
+                     [&](const AuthResponse&) { atRegister = screens->notes; });
+    Answer(R"({"status":false,"status_code":"invalid_value","message":"taken"})");
+    RunFor(1.2f);
+    EXPECT_EQ(atRegister, (std::vector<std::string>{"loading", "loading off"}));
+}
+
 TEST_F(SessionRules, ShippedCountryNamesCoverTheStandard) {
     social->countryNames.clear();
     const auto text = Engine::Resources::LoadText(VemraSocial::kDefaultCountryNames);
