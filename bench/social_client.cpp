@@ -59,6 +59,7 @@ std::string ScoreReply(int rows) {
 }
 
 void BM_SocialReplyParse(benchmark::State& state) {
+    Engine::Logger::SetMinimumLevel(Engine::LogLevel::Warning);
     Engine::HttpResponse response;
     response.transportOk = true;
     response.statusCode = 200;
@@ -138,7 +139,8 @@ void Report(benchmark::State& state, std::vector<double> seconds) {
 
 // One server for both round-trip figures, with a signed-in player and a full board.
 struct LiveClient {
-    LiveClient() : server(folder.dir / "server") {
+    // 200 e-mail logins from one address go well past the server's default guard against guessing.
+    LiveClient() : server(folder.dir / "server", {"--limit", "password-checks-per-address=100000/300"}) {
         Settings::SetResourceLoader([this](std::string_view) -> std::optional<std::string> {
             return R"({"useHttps":false,"serverURL":")" + server.Host() +
                    R"(","clientAndroidID":"wordrace-test","gameCode":"wordrace","scoreBoard":"main"})";
@@ -174,6 +176,10 @@ void BM_LoginRoundTrip(benchmark::State& state) {
     bool ok = live.server.ok;
     Items::User user{"bench@example.test", "bench", "Bench-pass-1", "", "", "", "", "TR"};
     RoundTrip<AuthResponse>([&](auto done) { live.social->Register(user, done); }, ok);
+    if (!ok) {
+        state.SkipWithError("the registration failed");
+        return;
+    }
     std::vector<double> seconds;
     for (auto _ : state) {
         for (int i = 0; i < 200; ++i) {

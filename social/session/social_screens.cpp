@@ -58,7 +58,8 @@ void LoggedSocialScreens::LoadFlag(const std::string& countryCode,
     }
 }
 std::string LoggedSocialScreens::UserAvatar(int index) {
-    Requested("built-in avatar " + std::to_string(index));
+    Engine::Logger::Debug("Social screens not installed; requested: built-in avatar " +
+                          std::to_string(index));
     return {};
 }
 
