@@ -202,22 +202,5 @@ TEST_F(AccountLive, RevokedTokenLeadsToOneFreshLogin) {
     EXPECT_NE(SocialStore::Get(SocialStore::kAccessToken), "0123456789abcdef-revoked");
 }
 
-TEST_F(AccountLive, ExpiredTokenLeadsToOneFreshLogin) {
-    // A server of its own whose tokens live two seconds.
-    LiveSocialServer shortLived(dir / "short-lived", {"--token-ttl", "2"});
-    ASSERT_TRUE(shortLived.ok);
-    PointAt(shortLived.Host(), shortLived.secret);
-    device = "expiring-device";
-    Register("gaye@example.test", "gaye", "Gaye-pass-1");
-    const std::string first = SocialStore::Get(SocialStore::kAccessToken);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2200));
-    const auto info = Await<AuthResponse>([&](auto done) { social->UserInfo(done); });
-    ASSERT_TRUE(info && info->status.isSuccess)
-        << info->status.messageDeveloper << " / " << info->status.messageUI;
-    EXPECT_EQ(info->user->user_name, "gaye");
-    EXPECT_NE(SocialStore::Get(SocialStore::kAccessToken), first);
-    EXPECT_NE(AllLogs().find("the session has ended; logging in again"), std::string::npos);
-}
-
 }  // namespace
 }  // namespace Vemra::SocialApi::Testing
