@@ -105,11 +105,14 @@ Engine::Routine Auth::Login(VemraSocial& social, std::string email, std::string 
         values.emplace_back("email", email);
         values.emplace_back("password", password);
     }
-    social.isGuest = email.empty();
     AuthResponse response;
     response.status = co_await social.Request(Call("auth", HTTPMethod::POST, false, std::move(values)));
     if (response.status.isSuccess) {
         UserLogin(social, email, password, response);
+    }
+    // Only a login that succeeded says what kind of account the session is on.
+    if (response.status.isSuccess) {
+        social.isGuest = email.empty();
     }
     if (!response.status.isSuccess) {
         KeepLastKnownUser(social, response);

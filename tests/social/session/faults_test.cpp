@@ -153,6 +153,7 @@ TEST_F(Faults, BadRepliesGiveTheStatusTextsAndLeaveSessionAndStoreAsTheyWere) {
             EXPECT_EQ(login->status.messageDeveloper, c.messageDeveloper) << static_cast<int>(c.fault);
         }
         EXPECT_FALSE(social->isAuthenticated);
+        EXPECT_FALSE(social->isGuest);
         EXPECT_EQ(social->user.user_name, "nur") << "the last known user stays visible";
 
         const auto friends = Await<MyFriendsResponse>([&](auto done) { social->GetMyFriends(done); });

@@ -65,7 +65,9 @@ TEST_F(SessionRules, StoredCredentialsChooseBetweenGuestAndEmailLogin) {
     EXPECT_FALSE(Form("email"));
     EXPECT_FALSE(Form("password"));
     EXPECT_FALSE(Query("access_token"));
+    Answer(R"({"status":true,"data":{"access_token":"t","expires_in":1,"user_info":{"user_id":4}}})");
     EXPECT_TRUE(social->isGuest);
+    social->isAuthenticated = false;
 
     SocialStore::Set(SocialStore::kMail, "only@example.test");
     social->Login();
@@ -75,7 +77,9 @@ TEST_F(SessionRules, StoredCredentialsChooseBetweenGuestAndEmailLogin) {
     social->Login();
     EXPECT_EQ(Form("email"), "only@example.test");
     EXPECT_EQ(Form("password"), "Only-pass-1");
-    EXPECT_FALSE(social->isGuest);
+    Answer(R"({"status":false,"status_code":"access_denied","message":"no"})");
+    EXPECT_TRUE(social->isGuest) << "a failed login leaves the session as it was";
+    EXPECT_FALSE(social->isAuthenticated);
 }
 
 TEST_F(SessionRules, SignedInWithEmailIgnoresAnotherLoginAndSignedOutIsNotCompleted) {
