@@ -216,8 +216,9 @@ Engine::Routine Auth::CheckRegister(VemraSocial& social, std::string value, bool
 
 Engine::Routine Auth::VerifyEmail(VemraSocial& social, std::string code, Callback2 callback) {
     social.Screens().SetLoading(true);
+    Values values{{"code", code}};
     const StatusResponse status =
-        co_await social.Request(Call("verify-email", HTTPMethod::POST, true, Values{{"code", code}}));
+        co_await social.Request(Call("verify-email", HTTPMethod::POST, true, std::move(values)));
     social.Screens().SetLoading(false);
     if (status.isSuccess) {
         social.user.email_is_verified = true;
@@ -265,8 +266,9 @@ Engine::Routine Auth::LogOut(VemraSocial& social, Callback2 callback) {
 
 Engine::Routine Auth::ResetPassword1(VemraSocial& social, std::string email, Callback2 callback) {
     social.Screens().SetLoading(true);
-    const StatusResponse status = co_await social.Request(
-        Call("reset-password/step-1", HTTPMethod::POST, false, Values{{"email", email}}));
+    Values values{{"email", email}};
+    const StatusResponse status =
+        co_await social.Request(Call("reset-password/step-1", HTTPMethod::POST, false, std::move(values)));
     social.Screens().SetLoading(false);
     if (callback) {
         callback(status);
@@ -277,9 +279,9 @@ Engine::Routine Auth::ResetPassword2(VemraSocial& social, std::string email, std
                                      std::string pass1, std::string pass2, Callback callback) {
     social.Screens().SetLoading(true);
     AuthResponse response;
-    response.status = co_await social.Request(
-        Call("reset-password/step-2", HTTPMethod::POST, false,
-             Values{{"email", email}, {"code", code}, {"password_1", pass1}, {"password_2", pass2}}));
+    Values values{{"email", email}, {"code", code}, {"password_1", pass1}, {"password_2", pass2}};
+    response.status =
+        co_await social.Request(Call("reset-password/step-2", HTTPMethod::POST, false, std::move(values)));
     co_await Engine::WaitForSecondsRealtime(1.0);
     if (response.status.isSuccess) {
         UserLogin(social, email, pass1, response);

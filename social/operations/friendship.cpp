@@ -32,9 +32,9 @@ std::string_view Friendship::Name(OrderBy order) {
 
 Engine::Routine Friendship::FriendshipRequest(VemraSocial& social, RequestType requestType, int userId,
                                               Callback callback) {
-    const StatusResponse status =
-        co_await social.Request(MakeCall(std::string(EndpointOf(requestType)), HTTPMethod::POST, true, false,
-                                         Values{{"user_id", std::to_string(userId)}}));
+    Values values{{"user_id", std::to_string(userId)}};
+    const StatusResponse status = co_await social.Request(
+        MakeCall(std::string(EndpointOf(requestType)), HTTPMethod::POST, true, false, std::move(values)));
     if (callback) {
         callback(status);
     }
@@ -43,10 +43,11 @@ Engine::Routine Friendship::FriendshipRequest(VemraSocial& social, RequestType r
 Engine::Routine Friendship::FriendshipRequests(VemraSocial& social, FriendshipType friendshipType,
                                                bool ignoredRequests, Callback2 callback) {
     FriendshipResponse response;
-    response.status = co_await social.Request(MakeCall("friendship-requests", HTTPMethod::GET, true, false,
-                                                       Values{{"type", std::string(Name(friendshipType))},
-                                                              {"is_ignored", ignoredRequests ? "1" : "0"},
-                                                              {"order_by", "create_date"}}));
+    Values values{{"type", std::string(Name(friendshipType))},
+                  {"is_ignored", ignoredRequests ? "1" : "0"},
+                  {"order_by", "create_date"}};
+    response.status = co_await social.Request(
+        MakeCall("friendship-requests", HTTPMethod::GET, true, false, std::move(values)));
     response.friendshipRequests = ReplyReader::Items<FriendshipResponse::FriendshipRequest>(response.status);
     if (callback) {
         callback(response);
@@ -68,9 +69,9 @@ MyFriendsResponse Friendship::ReadMyFriends(StatusResponse status) {
 }
 
 Engine::Routine Friendship::MyFriends(VemraSocial& social, Callback3 callback) {
+    Values values{{"order_by", std::string(Name(OrderBy::full_name))}};
     const MyFriendsResponse response = ReadMyFriends(
-        co_await social.Request(MakeCall("my-friends", HTTPMethod::GET, true, false,
-                                         Values{{"order_by", std::string(Name(OrderBy::full_name))}})));
+        co_await social.Request(MakeCall("my-friends", HTTPMethod::GET, true, false, std::move(values))));
     if (response.status.isSuccess) {
         social.MyFriendsSetCache(response);
     }

@@ -9,9 +9,9 @@ namespace Vemra::SocialApi {
 Engine::Routine Notifications::GetNotifications(VemraSocial& social, bool allNotifications,
                                                 Callback callback) {
     NotificationResponse response;
-    response.status = co_await social.Request(
-        MakeCall("notifications", HTTPMethod::GET, true, false,
-                 Values{{"is_seen", allNotifications ? "all" : "0"}, {"order_by", "create_date"}}));
+    Values values{{"is_seen", allNotifications ? "all" : "0"}, {"order_by", "create_date"}};
+    response.status =
+        co_await social.Request(MakeCall("notifications", HTTPMethod::GET, true, false, std::move(values)));
     response.notifications = ReplyReader::Items<NotificationResponse::Notification>(response.status);
     if (callback) {
         callback(response);

@@ -10,8 +10,9 @@ namespace Vemra::SocialApi {
 
 Engine::Routine Others::GetCountries(VemraSocial& social, Callback callback) {
     CountryResponse response;
-    response.status = co_await social.Request(
-        MakeCall("countries", HTTPMethod::GET, true, false, Values{{"limit", "1000"}}));
+    Values values{{"limit", "1000"}};
+    response.status =
+        co_await social.Request(MakeCall("countries", HTTPMethod::GET, true, false, std::move(values)));
     response.countries = ReplyReader::Items<CountryResponse::Country>(response.status);
     if (callback) {
         callback(response);

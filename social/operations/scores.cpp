@@ -16,8 +16,9 @@ std::chrono::milliseconds ReadTimeout() {
 
 Engine::Routine Scores::GetScoreBoards(VemraSocial& social, Callback callback, ScoreBoardOrder order) {
     ScoreBoardResponse response;
-    response.status = co_await social.Request(
-        MakeCall("scoreboards", HTTPMethod::GET, true, true, Values{{"order_by", std::string(Name(order))}}));
+    Values values{{"order_by", std::string(Name(order))}};
+    response.status =
+        co_await social.Request(MakeCall("scoreboards", HTTPMethod::GET, true, true, std::move(values)));
     response.scoreBoards = ReplyReader::Items<ScoreBoardResponse::ScoreBoard>(response.status);
     if (callback) {
         callback(response);
@@ -92,9 +93,9 @@ Engine::Routine Scores::GetScorePosition(VemraSocial& social, std::string scoreb
 
 Engine::Routine Scores::SendScore(VemraSocial& social, std::string scoreboard, int score,
                                   Callback3 callback) {
-    const StatusResponse status = co_await social.Request(
-        MakeCall("scores", HTTPMethod::POST, true, false,
-                 Values{{"scoreboard_code", scoreboard}, {"score", std::to_string(score)}}));
+    Values values{{"scoreboard_code", scoreboard}, {"score", std::to_string(score)}};
+    const StatusResponse status =
+        co_await social.Request(MakeCall("scores", HTTPMethod::POST, true, false, std::move(values)));
     if (callback) {
         callback(status);
     }
