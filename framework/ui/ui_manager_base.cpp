@@ -9,6 +9,7 @@
 #include "framework/ui/panel_template.h"
 #include "framework/ui/ui_base.h"
 #include "framework/ui/ui_dialog_box.h"
+#include "framework/ui/ui_names.h"
 #include "framework/ui/ui_manager.h"
 
 namespace Utilities::UI {
@@ -231,7 +232,7 @@ UIDialogResult UIManagerBase::ShowDialog(const std::string& name, const std::str
 
 UIDialogResult UIManagerBase::ShowMessage(const std::string& message, const std::string& title,
                                           Action closeAction, OnLoaded onLoaded) {
-    return ShowDialog("Default", message, title, std::move(closeAction), false, std::move(onLoaded));
+    return ShowDialog(UIDialogs::Default, message, title, std::move(closeAction), false, std::move(onLoaded));
 }
 
 void UIManagerBase::HideDialog() {

@@ -24,6 +24,7 @@
 #include "gameplay/level/word_preview_fitter.h"
 #include "gameplay/player/player_manager.h"
 #include "gameplay/session/race_links.h"
+#include "gameplay/session/race_names.h"
 #include "gameplay/timer/game_timer.h"
 #include "gameplay/word/score_manager.h"
 #include "gameplay/word/word_canvas.h"
@@ -223,9 +224,9 @@ Letter* LevelManager::NextNeededLetter() const {
 
 std::string LevelManager::PreviewCaption(int wordIndex) const {
     if (howManyWords == 1) {
-        return Engine::Localization::Main().Get("Word");
+        return Engine::Localization::Main().Get(RaceNames::Terms::Word);
     }
-    return Engine::Localization::Main().GetFormat("Word0", {std::to_string(wordIndex)});
+    return Engine::Localization::Main().GetFormat(RaceNames::Terms::WordNumber, {std::to_string(wordIndex)});
 }
 
 Engine::Routine LevelManager::LoadLevelRoutine(int levelIndex) {
@@ -375,10 +376,10 @@ Engine::Routine LevelManager::PrepareLevelRoutine() {
     if (RaceLinks::sounds) {
         RaceLinks::sounds->FadeMusic(0.0f, kMusicFadeSeconds);
     }
-    RaceLinks::PlaySound("Combo0208");
+    RaceLinks::PlaySound(RaceNames::Sounds::Combo);
     co_await Engine::WaitForSeconds(kMusicFadeSeconds);
 
-    RaceLinks::PlaySound("GameStart");
+    RaceLinks::PlaySound(RaceNames::Sounds::GameStart);
     if (RaceLinks::panels) {
         RaceLinks::panels->ShowGame();
     }
@@ -435,7 +436,7 @@ Engine::Routine LevelManager::HintRoutine() {
             letter->visible = false;
         }
     }
-    Localised(loadingWordText, "Clue");
+    Localised(loadingWordText, RaceNames::Terms::Clue);
     loadingWordTextVisible = true;
     loadingBackgroundVisible = true;
 

@@ -15,6 +15,7 @@
 #include "gameplay/level/level_manager.h"
 #include "gameplay/pile/pile_camera.h"
 #include "gameplay/session/race_links.h"
+#include "gameplay/session/race_names.h"
 #include "progress/profile/player.h"
 
 namespace {
@@ -33,7 +34,7 @@ void Grabber::Grab(Letter* letter, bool _manuel) {
     manuel = _manuel;
     selectedLetter = letter;
     letter->SetKinematic(true);
-    RaceLinks::PlaySound("CubePress");
+    RaceLinks::PlaySound(RaceNames::Sounds::CubePress);
     if (VibrationOn()) {
         Engine::Haptics::Impact(Engine::HapticStyle::Light);
     }

@@ -5,6 +5,7 @@
 
 #include "engine/core/random.h"
 #include "engine/localization/localization.h"
+#include "gameplay/session/race_names.h"
 #include "progress/settings/game_settings.h"
 
 MatchmakingNumbers::RandomFloat MatchmakingNumbers::DefaultRandomFloat() {
@@ -29,12 +30,14 @@ int MatchmakingNumbers::BotScore(int botStreak, int playerScore, const RandomRan
 
 std::string MatchmakingNumbers::PlayerStreakCountText(int streak) {
     const Engine::Localization& terms = Engine::Localization::Main();
-    return streak <= 0 ? terms.Get("NewPlayer") : terms.GetFormat("Win0Streak", {std::to_string(streak)});
+    return streak <= 0 ? terms.Get(RaceNames::Terms::NewPlayer)
+                       : terms.GetFormat(RaceNames::Terms::WinStreak, {std::to_string(streak)});
 }
 
 std::string MatchmakingNumbers::BotStreakCountText(int streak) {
     const Engine::Localization& terms = Engine::Localization::Main();
-    return streak > 1 ? terms.GetFormat("Win0Streak", {std::to_string(streak)}) : terms.Get("NewPlayer");
+    return streak > 1 ? terms.GetFormat(RaceNames::Terms::WinStreak, {std::to_string(streak)})
+                      : terms.Get(RaceNames::Terms::NewPlayer);
 }
 
 std::string MatchmakingNumbers::StreakTitleText(const GameSettings& settings, int streak) {

@@ -10,12 +10,13 @@
 #include "gameplay/level/level_manager.h"
 #include "gameplay/screens/screen_parts.h"
 #include "gameplay/screens/ui_start_game.h"
+#include "gameplay/session/race_names.h"
 #include "progress/profile/player.h"
 #include "progress/settings/settings_manager.h"
 
 namespace {
 
-constexpr const char* kPanel = "UIBoosters";
+constexpr const char* kPanel = RaceNames::Panels::Boosters;
 
 }  // namespace
 
@@ -76,8 +77,8 @@ Engine::Routine UIBoosters::PrepareRoutine(Engine::Ref<UIBoosters> panel, float 
     panel->level = parameters ? parameters->levelIndex + 1 : Player::GetLevel();
     if (panel->currentLevelText) {
         panel->currentLevelText->SetText(
-            Engine::TextCase::ToUpperInvariant(Engine::Localization::Main().Get("Level")) + " " +
-            std::to_string(panel->level));
+            Engine::TextCase::ToUpperInvariant(Engine::Localization::Main().Get(RaceNames::Terms::Level)) +
+            " " + std::to_string(panel->level));
     }
     const PlayerTokens& tokens = Player::ins().Tokens;
     panel->hintToken = tokens.hintToken;
@@ -229,15 +230,16 @@ Engine::Routine UIBoosters::PlayRoutine(Engine::Ref<UIBoosters> panel) {
         co_return;
     }
     const GameParameters next = *parameters;
-    manager->ShowPanel("UIStartGame", 0, nullptr, 0.0f, false, [panel, next](Engine::Object* shown) {
-        if (!shown) {
-            return;
-        }
-        if (panel) {
-            panel->uiStartGame = shown;
-        }
-        if (auto* start = shown->GetComponent<UIStartGame>()) {
-            start->Prepare(next);
-        }
-    });
+    manager->ShowPanel(RaceNames::Panels::StartGame, 0, nullptr, 0.0f, false,
+                       [panel, next](Engine::Object* shown) {
+                           if (!shown) {
+                               return;
+                           }
+                           if (panel) {
+                               panel->uiStartGame = shown;
+                           }
+                           if (auto* start = shown->GetComponent<UIStartGame>()) {
+                               start->Prepare(next);
+                           }
+                       });
 }

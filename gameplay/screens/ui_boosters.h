@@ -7,6 +7,7 @@
 #include "framework/ui/ui_base.h"
 #include "gameplay/screens/skill_button.h"
 #include "gameplay/session/game_parameters.h"
+#include "gameplay/session/race_names.h"
 
 namespace Engine::UI {
 class Button;
@@ -18,7 +19,7 @@ class Text;
 // it loads the game scene.
 class UIBoosters : public Utilities::UI::UIElement {
 public:
-    static constexpr const char* kPanelName = "UIBoosters";
+    static constexpr const char* kPanelName = RaceNames::Panels::Boosters;
     static constexpr int kFreeSwapLevel = 3;
     static constexpr float kPlayWaitSeconds = 0.5f;
 

@@ -13,12 +13,13 @@
 #include "gameplay/screens/screen_parts.h"
 #include "gameplay/screens/ui_boosters.h"
 #include "gameplay/session/race_links.h"
+#include "gameplay/session/race_names.h"
 #include "progress/profile/player.h"
 #include "progress/settings/settings_manager.h"
 
 namespace {
 
-constexpr const char* kPanel = "UIEndGame";
+constexpr const char* kPanel = RaceNames::Panels::EndGame;
 
 Engine::Ref<Engine::UI::Text> TextPart(Engine::Object& root, const char* name) {
     return Engine::Ref<Engine::UI::Text>(ScreenParts::Find<Engine::UI::Text>(root, kPanel, name));
@@ -124,7 +125,7 @@ Engine::Routine UIEndGame::PrepareRoutine(Engine::Ref<UIEndGame> screen, GameSta
 
     const bool won = stats.endGameType == EndGameType::PlayerWins;
     if (won) {
-        RaceLinks::PlaySound("LevelCompleted06");
+        RaceLinks::PlaySound(RaceNames::Sounds::LevelCompleted);
     }
     co_await Engine::WaitForSeconds(0.75f);
     if (!screen) {
@@ -144,14 +145,14 @@ Engine::Routine UIEndGame::PrepareRoutine(Engine::Ref<UIEndGame> screen, GameSta
 
     co_await Engine::WaitForSeconds(0.5f);
     if (stats.endGameType != EndGameType::TimeIsUp) {
-        RaceLinks::PlaySound("ColorBomb");
+        RaceLinks::PlaySound(RaceNames::Sounds::ColorBomb);
     }
     co_await Engine::WaitForSeconds(1.0f);
     if (!screen) {
         co_return;
     }
     ShowObject(screen->winVFX, won);
-    RaceLinks::PlaySound(won ? "NewRecord02" : "LevelLose04");
+    RaceLinks::PlaySound(won ? RaceNames::Sounds::NewRecord : RaceNames::Sounds::LevelLose);
 
     // The panel can be released while it counts (a scene change): stop with it.
     co_await CountUp(screen->scoreText, stats.score);
@@ -251,15 +252,16 @@ void UIEndGame::OpenBoosters(const GameParameters& parameters) {
         return;
     }
     Engine::Ref<UIEndGame> self(this);
-    manager->ShowPanel("UIBoosters", 0, nullptr, 0.0f, false, [self, parameters](Engine::Object* panel) {
-        if (!panel) {
-            return;
-        }
-        if (self) {
-            self->uiBoosters = panel;
-        }
-        if (auto* boosters = panel->GetComponent<UIBoosters>()) {
-            boosters->Prepare(0.0f, parameters, true);
-        }
-    });
+    manager->ShowPanel(RaceNames::Panels::Boosters, 0, nullptr, 0.0f, false,
+                       [self, parameters](Engine::Object* panel) {
+                           if (!panel) {
+                               return;
+                           }
+                           if (self) {
+                               self->uiBoosters = panel;
+                           }
+                           if (auto* boosters = panel->GetComponent<UIBoosters>()) {
+                               boosters->Prepare(0.0f, parameters, true);
+                           }
+                       });
 }

@@ -5,6 +5,7 @@
 #include "framework/ui/ui_base.h"
 #include "gameplay/screens/end_game_rules.h"
 #include "gameplay/session/game_stats.h"
+#include "gameplay/session/race_names.h"
 
 namespace Engine::UI {
 class Button;
@@ -17,7 +18,7 @@ class UIBoosters;
 // then home, replay or next level.
 class UIEndGame : public Utilities::UI::UIElement {
 public:
-    static constexpr const char* kPanelName = "UIEndGame";
+    static constexpr const char* kPanelName = RaceNames::Panels::EndGame;
     static constexpr float kCountStepSeconds = 0.02f;
     static constexpr float kHomeWaitSeconds = 0.5f;
 

@@ -16,10 +16,10 @@ void UIExitGame::BindParts() {
         return;
     }
     partsBound = true;
-    if (auto* yes = ScreenParts::Find<Engine::UI::Button>(Owner(), "UIExitGame", "LeaveButton")) {
+    if (auto* yes = ScreenParts::Find<Engine::UI::Button>(Owner(), kPanelName, "LeaveButton")) {
         yes->onClick.AddListener([this] { ExitGame(); });
     }
-    if (auto* no = ScreenParts::Find<Engine::UI::Button>(Owner(), "UIExitGame", "StayButton")) {
+    if (auto* no = ScreenParts::Find<Engine::UI::Button>(Owner(), kPanelName, "StayButton")) {
         no->onClick.AddListener([this] { Hide(); });
     }
 }

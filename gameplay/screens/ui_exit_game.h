@@ -1,12 +1,13 @@
 #pragma once
 
 #include "framework/ui/ui_base.h"
+#include "gameplay/session/race_names.h"
 
 // The exit confirmation "UIExitGame": leaving goes back to the menu and keeps nothing of the game
 // (no streak, stars, coins, level or score change); staying closes the panel.
 class UIExitGame : public Utilities::UI::UIElement {
 public:
-    static constexpr const char* kPanelName = "UIExitGame";
+    static constexpr const char* kPanelName = RaceNames::Panels::ExitGame;
 
     // Loads the menu scene through the scene loader.
     void ExitGame();

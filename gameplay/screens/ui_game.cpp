@@ -17,12 +17,13 @@
 #include "gameplay/screens/avatar_badge.h"
 #include "gameplay/screens/screen_parts.h"
 #include "gameplay/session/race_links.h"
+#include "gameplay/session/race_names.h"
 #include "progress/profile/player.h"
 #include "progress/settings/settings_manager.h"
 
 namespace {
 
-constexpr const char* kPanel = "UIGame";
+constexpr const char* kPanel = RaceNames::Panels::Game;
 
 template <class T>
 Engine::Ref<T> Part(Engine::Object& root, const char* name) {
@@ -46,7 +47,7 @@ std::string UIGame::StarBarText(int stars, int maxStar) {
     if (stars < maxStar || maxStar <= 0) {
         return std::to_string(stars) + "/" + std::to_string(maxStar);
     }
-    return Engine::Localization::Main().Get("Full");
+    return Engine::Localization::Main().Get(RaceNames::Terms::Full);
 }
 
 void UIGame::Awake() {
@@ -122,8 +123,9 @@ void UIGame::Prepare() {
     }
 
     if (Engine::UI::Text* text = whichLevelText.Get()) {
-        text->SetText(Engine::TextCase::ToUpperInvariant(Engine::Localization::Main().Get("Level")) + " " +
-                      std::to_string(Player::GetLevel()));
+        text->SetText(
+            Engine::TextCase::ToUpperInvariant(Engine::Localization::Main().Get(RaceNames::Terms::Level)) +
+            " " + std::to_string(Player::GetLevel()));
         text->Owner().SetActive(true);
     }
 
@@ -305,6 +307,6 @@ void UIGame::UpdateNewWordSkillUI() {
 
 void UIGame::ExitGameButtonClick() {
     if (auto* manager = Utilities::UI::UIManager::ins()) {
-        manager->ShowPanel("UIExitGame");
+        manager->ShowPanel(RaceNames::Panels::ExitGame);
     }
 }

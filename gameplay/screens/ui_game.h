@@ -7,6 +7,7 @@
 #include "engine/core/tween_handle.h"
 #include "framework/ui/ui_base.h"
 #include "gameplay/screens/skill_button.h"
+#include "gameplay/session/race_names.h"
 #include "gameplay/session/race_screen.h"
 
 namespace Engine::UI {
@@ -20,7 +21,7 @@ class Text;
 // the booster buttons. While shown and prepared it is the race's screen link.
 class UIGame : public Utilities::UI::UIElement, public IRaceScreen {
 public:
-    static constexpr const char* kPanelName = "UIGame";
+    static constexpr const char* kPanelName = RaceNames::Panels::Game;
     static constexpr float kStarBarSeconds = 1.0f;
 
     // The line under a star bar: "s/m" below the maximum (or without one), the localised "Full" from it on.

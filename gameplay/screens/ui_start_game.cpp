@@ -8,12 +8,13 @@
 #include "gameplay/screens/avatar_badge.h"
 #include "gameplay/screens/screen_parts.h"
 #include "gameplay/session/race_links.h"
+#include "gameplay/session/race_names.h"
 #include "progress/profile/player.h"
 #include "progress/settings/settings_manager.h"
 
 namespace {
 
-constexpr const char* kPanel = "UIStartGame";
+constexpr const char* kPanel = RaceNames::Panels::StartGame;
 
 Engine::Ref<Engine::UI::Text> TextPart(Engine::Object& root, const char* name) {
     return Engine::Ref<Engine::UI::Text>(ScreenParts::Find<Engine::UI::Text>(root, kPanel, name));
@@ -156,7 +157,7 @@ Engine::Routine UIStartGame::StartGameRoutine(Engine::Ref<UIStartGame> screen, i
         ScreenParts::SetActive(screen->botSearch.Get(), false);
         ScreenParts::SetActive(screen->botFound.Get(), true);
     }
-    RaceLinks::PlaySound("LevelUnlock01");
+    RaceLinks::PlaySound(RaceNames::Sounds::LevelUnlock);
     co_await Engine::WaitForSeconds(kFoundSeconds);
     if (screen) {
         screen->Hide();

@@ -9,6 +9,7 @@
 #include "gameplay/data/random_range.h"
 #include "gameplay/screens/matchmaking_numbers.h"
 #include "gameplay/session/game_parameters.h"
+#include "gameplay/session/race_names.h"
 
 namespace Engine::UI {
 class Text;
@@ -18,7 +19,7 @@ class Text;
 // made-up streak and score, then the screen hides and the level loads.
 class UIStartGame : public Utilities::UI::UIElement {
 public:
-    static constexpr const char* kPanelName = "UIStartGame";
+    static constexpr const char* kPanelName = RaceNames::Panels::StartGame;
     static constexpr float kSearchSeconds = 2.0f;
     static constexpr float kFoundSeconds = 3.0f;
     static constexpr float kHiddenSeconds = 0.5f;

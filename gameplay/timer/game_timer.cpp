@@ -6,6 +6,7 @@
 #include "gameplay/level/level_manager.h"
 #include "gameplay/session/game_manager.h"
 #include "gameplay/session/race_links.h"
+#include "gameplay/session/race_names.h"
 
 void GameTimer::StartGameTimer() {
     if (gameTimerRoutine) {
@@ -77,7 +78,7 @@ Engine::Routine GameTimer::GameTimerRoutine() {
         passedTime += 1.0f;
         UpdateTimerText();
         if (gameDurationSeconds - passedTime < kTickingFrom && lastSecondsSFX == 0) {
-            lastSecondsSFX = RaceLinks::PlaySound("Clock01");
+            lastSecondsSFX = RaceLinks::PlaySound(RaceNames::Sounds::Clock);
         }
         if (passedTime >= gameDurationSeconds) {
             if (GameManager* game = GameManager::ins()) {

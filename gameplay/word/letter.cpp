@@ -19,6 +19,7 @@
 #include "gameplay/player/player_manager.h"
 #include "gameplay/session/game_manager.h"
 #include "gameplay/session/race_links.h"
+#include "gameplay/session/race_names.h"
 #include "gameplay/timer/game_timer.h"
 #include "gameplay/word/score_manager.h"
 #include "gameplay/word/word_canvas.h"
@@ -43,10 +44,6 @@ void RefreshPlayerUI() {
 }
 
 // "Star01" to "Star04"; later stars of one letter repeat the fourth.
-std::string StarSound(int starNumber) {
-    return "Star0" + std::to_string(starNumber < 5 ? starNumber : 4);
-}
-
 // Any placed cube still sending stars. A letter with many stars placed just before the last one can
 // still be flying when the last one's flight ends; its stars must land before the bar is cleared
 // and before the win reads the race's stars.
@@ -199,7 +196,7 @@ bool Letter::Check(const std::string& currentWord) {
     if (canvas) {
         canvas->SlideWindow(level->currentLetterIndex, static_cast<int>(currentWord.size()));
     }
-    RaceLinks::PlaySound("BoosterAward");
+    RaceLinks::PlaySound(RaceNames::Sounds::BoosterAward);
     return true;
 }
 
@@ -217,7 +214,7 @@ Engine::Routine Letter::StarScoreVFXRoutine(int stars, int /*slotIndex: the cube
             RaceLinks::effects->StarFlight(Owner().Position());
         }
         co_await Engine::WaitForSeconds(kStarSeconds);
-        RaceLinks::PlaySound(StarSound(i + 1));
+        RaceLinks::PlaySound(RaceNames::Sounds::StarSound(i + 1));
         RefreshPlayerUI();
     }
     starScoreVFXActive = false;
@@ -229,7 +226,7 @@ Engine::Routine Letter::NextWord() {
         co_return;
     }
     level->nextingWord = true;
-    RaceLinks::PlaySound("ReachedGoal");
+    RaceLinks::PlaySound(RaceNames::Sounds::ReachedGoal);
     co_await Engine::WaitForSeconds(kClosingSeconds);
     co_await Engine::WaitWhile(AnyStarFlight);
 
@@ -247,15 +244,15 @@ Engine::Routine Letter::NextWord() {
     if (RaceLinks::effects) {
         RaceLinks::effects->LineSweep();
     }
-    RaceLinks::PlaySound("Bomb");
+    RaceLinks::PlaySound(RaceNames::Sounds::Bomb);
     co_await Engine::WaitForSeconds(kSweepSeconds);
 
-    RaceLinks::PlaySound("GameStart");
+    RaceLinks::PlaySound(RaceNames::Sounds::GameStart);
     level = LevelManager::ins();
     WordCanvas* canvas = WordCanvas::ins();
     if (canvas && level) {
-        canvas->whichWordText =
-            Engine::Localization::Main().GetFormat("Word0", {std::to_string(level->currentWordIndex)});
+        canvas->whichWordText = Engine::Localization::Main().GetFormat(
+            RaceNames::Terms::WordNumber, {std::to_string(level->currentWordIndex)});
         canvas->whichWordTextVisible = true;
     }
     co_await Engine::WaitForSeconds(kNextWordCaptionSeconds);
@@ -283,7 +280,7 @@ Engine::Routine Letter::EndGame() {
     if (GameTimer* timer = GameTimer::ins()) {
         timer->StopGameTimer();
     }
-    RaceLinks::PlaySound("ReachedGoal");
+    RaceLinks::PlaySound(RaceNames::Sounds::ReachedGoal);
     co_await Engine::WaitForSeconds(kClosingSeconds);
     co_await Engine::WaitWhile(AnyStarFlight);
 
@@ -302,7 +299,7 @@ Engine::Routine Letter::EndGame() {
     if (RaceLinks::effects) {
         RaceLinks::effects->LineSweep();
     }
-    RaceLinks::PlaySound("Bomb");
+    RaceLinks::PlaySound(RaceNames::Sounds::Bomb);
     co_await Engine::WaitForSeconds(kSweepSeconds);
 
     if (ScoreManager* score = ScoreManager::ins()) {
