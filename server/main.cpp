@@ -16,6 +16,7 @@
 
 #include "server/http_server.h"
 #include "server/mail_sink.h"
+#include "server/postgres_store.h"
 #include "server/service.h"
 #include "server/sqlite_store.h"
 
@@ -40,6 +41,9 @@ const char* const kHelp = R"(Usage:
 Options:
   --listen ADDR:PORT   address to serve on (default 127.0.0.1:8080; port 0 picks a free one)
   --db FILE            SQLite database, created readable by its owner only (default wordrace-social.db)
+  --db postgresql://USER@HOST:PORT/DATABASE
+                       a PostgreSQL database instead, which several servers can share (libpq
+                       address; the password from ~/.pgpass or PGPASSWORD, never the command line)
   --tls-cert FILE      PEM certificate; with --tls-key the server speaks HTTPS
   --tls-key FILE       PEM private key
   --mail-log FILE      where verification and reset codes are delivered (one JSON line per mail)
@@ -165,7 +169,8 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& options) {
             const auto slash = text.find('/', eq == std::string::npos ? 0 : eq);
             std::int64_t count = 0, seconds = 0;
             if (eq == std::string::npos || slash == std::string::npos ||
-                !ToInt(text.substr(eq + 1, slash - eq - 1), count) || !ToInt(text.substr(slash + 1), seconds) ||
+                !ToInt(text.substr(eq + 1, slash - eq - 1), count) ||
+                !ToInt(text.substr(slash + 1), seconds) ||
                 !options.limits.Set(text.substr(0, eq), count, seconds)) {
                 return Usage("--limit needs NAME=COUNT/SECONDS with a known name, not \"" + text + "\"");
             }
@@ -350,10 +355,14 @@ int main(int argc, char** argv) {
     }
     ::umask(077);
     try {
-        std::unique_ptr<SqliteStore> store;
+        std::unique_ptr<Store> store;
         const StoreOpener open = [&]() -> Store& {
             if (!store) {
-                store = std::make_unique<SqliteStore>(options.db);
+                if (options.db.rfind("postgresql://", 0) == 0 || options.db.rfind("postgres://", 0) == 0) {
+                    store = std::make_unique<PostgresStore>(options.db);
+                } else {
+                    store = std::make_unique<SqliteStore>(options.db);
+                }
             }
             return *store;
         };

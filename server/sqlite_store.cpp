@@ -2,12 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unicode/locid.h>
-#include <unicode/region.h>
-#include <unicode/unistr.h>
 #include <unistd.h>
 
 #include <algorithm>
+
+#include "server/store_keys.h"
 
 namespace WordRaceServer {
 
@@ -42,13 +41,6 @@ UserRecord ReadUser(const Statement& s, int at) {
     u.level = s.Int(at + 15);
     u.balance = s.Int(at + 16);
     return u;
-}
-
-// E-mail addresses are unique whatever their letter case; Unicode case folding, not just ASCII.
-std::string EmailKey(const std::string& email) {
-    std::string key;
-    icu::UnicodeString::fromUTF8(email).foldCase().toUTF8String(key);
-    return key;
 }
 
 std::optional<std::string> EmailKeyOrNull(const std::string& email) {
@@ -297,30 +289,11 @@ void SqliteStore::SeedCountries() {
     if (count.Int(0) > 0) {
         return;
     }
-    // The ISO 3166 regions ICU knows, with the numeric code as id so ids stay stable across installs.
     Transaction tx(*conn);
-    const char* const* codes = icu::Locale::getISOCountries();
-    for (; *codes; ++codes) {
-        UErrorCode status = U_ZERO_ERROR;
-        const icu::Region* region = icu::Region::getInstance(*codes, status);
-        if (U_FAILURE(status) || !region || region->getNumericCode() <= 0) {
-            continue;
-        }
-        icu::Locale locale("", *codes);
-        icu::UnicodeString display;
-        locale.getDisplayCountry(icu::Locale::getEnglish(), display);
-        std::string name;
-        display.toUTF8String(name);
-        const std::string iso3 = locale.getISO3Country();
-        if (iso3.empty() || name.empty()) {
-            continue;
-        }
+    for (const auto& country : IsoCountries()) {
         auto insert =
             conn->Prepare("INSERT OR IGNORE INTO countries (id, name, iso2, iso3) VALUES (?, ?, ?, ?)");
-        insert.Bind(1, static_cast<std::int64_t>(region->getNumericCode()))
-            .Bind(2, name)
-            .Bind(3, *codes)
-            .Bind(4, iso3);
+        insert.Bind(1, country.id).Bind(2, country.name).Bind(3, country.iso2).Bind(4, country.iso3);
         insert.Run();
     }
     tx.Commit();

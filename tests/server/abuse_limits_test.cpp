@@ -8,6 +8,9 @@ class AbuseLimits : public ServerFixture {
 protected:
     void SetUp() override {
         ServerFixture::SetUp();
+        if (!store) {
+            return;
+        }
         CallOptions o;
         o.deviceId = "device-victim";
         const Json reply =

@@ -11,6 +11,9 @@ class Friendships : public ServerFixture {
 protected:
     void SetUp() override {
         ServerFixture::SetUp();
+        if (!store) {
+            return;
+        }
         ann = Guest("device-ann");
         bob = Guest("device-bob");
         cem = Guest("device-cem");

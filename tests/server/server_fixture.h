@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "server/postgres_store.h"
 #include "server/service.h"
 #include "server/sqlite_store.h"
 #include "social/protocol/parameters.h"
 #include "social/protocol/percent_encoding.h"
 #include "social/protocol/signature.h"
+#include "test_postgres.h"
 
 namespace WordRaceServerTest {
 
@@ -65,7 +67,13 @@ protected:
             std::filesystem::temp_directory_path() / ("wr-server-" + std::string(info->test_suite_name()) +
                                                       "-" + info->name() + "-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
-        store = std::make_unique<WordRaceServer::SqliteStore>((dir / "social.db").string());
+        if (UsesPostgres() && TestPostgres::Get().Missing()) {
+            GTEST_SKIP() << TestPostgres::Get().Problem();
+        }
+        store = OpenStore(dir);
+        if (!store) {
+            return;
+        }
         store->AddClient({kClientId, kSecret, kGameCode, "android"});
         store->AddClient({"client-b", "secret-of-client-b-5678", "othergame", "ios"});
         store->AddScoreboard({0, "main", "Main", "", "", "", "", 1});
@@ -81,6 +89,28 @@ protected:
         service.reset();
         store.reset();
         std::filesystem::remove_all(dir);
+    }
+
+    // The store the tests run on: SQLite in `folder`, or with WR_TEST_STORE=postgresql a fresh database
+    // on the test PostgreSQL server. Null (the test skipped or failed) when that server is not there.
+    static bool UsesPostgres() {
+        const char* kind = std::getenv("WR_TEST_STORE");
+        return kind && std::string(kind) == "postgresql";
+    }
+
+    static std::unique_ptr<WordRaceServer::Store> OpenStore(const std::filesystem::path& folder) {
+        if (!UsesPostgres()) {
+            return std::make_unique<WordRaceServer::SqliteStore>((folder / "social.db").string());
+        }
+        auto& server = TestPostgres::Get();
+        if (server.Missing()) {
+            return nullptr;
+        }
+        if (!server.Running()) {
+            ADD_FAILURE() << server.Problem();
+            return nullptr;
+        }
+        return std::make_unique<WordRaceServer::PostgresStore>(server.NewDatabase());
     }
 
     static WordRaceServer::HttpRequestData BuildRequest(const std::string& method, const std::string& path,
@@ -164,7 +194,7 @@ protected:
     std::atomic<std::int64_t> now{kStartTime};
     RecordingMailSink mail;
     std::vector<std::string> logged;
-    std::unique_ptr<WordRaceServer::SqliteStore> store;
+    std::unique_ptr<WordRaceServer::Store> store;
     std::unique_ptr<WordRaceServer::Service> service;
     int lastHttpStatus = 0;
 };
