@@ -16,6 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.join(HERE, "..", "common"))
+from generated_files import GeneratedFiles  # noqa: E402
 from splitmix64 import SplitMix64  # noqa: E402
 
 sys.path.insert(0, HERE)
@@ -204,16 +205,11 @@ def main():
     blocked = set(read_word_file(os.path.join(HERE, "blocklist.txt")))
     balance = Balance(BALANCE)
     rows, vocabulary, repeats = build(words, blocked, balance)
-    text = render(rows)
-    if args.check:
-        current = open(args.out, encoding="utf-8").read() if os.path.exists(args.out) else ""
-        if current != text:
-            sys.exit(f"{args.out} is out of date; run {os.path.relpath(__file__, ROOT)}")
-        return
-    os.makedirs(os.path.dirname(args.out), exist_ok=True)
-    with open(args.out, "w", encoding="utf-8", newline="\n") as f:
-        f.write(text)
-    print(f"{args.out}: {len(rows)} levels from {vocabulary} words; {repeats} words had to come back")
+    output = GeneratedFiles(args.check, "python3 tools/levels/generate_levels.py")
+    output.write_text(args.out, render(rows))
+    output.finish()
+    if not args.check:
+        print(f"{args.out}: {len(rows)} levels from {vocabulary} words; {repeats} words had to come back")
 
 
 if __name__ == "__main__":

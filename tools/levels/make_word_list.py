@@ -18,6 +18,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "common"))
+from generated_files import GeneratedFiles  # noqa: E402
 from wordrules import LOWER_WORD, inflection_bases, is_blocked, read_word_file  # noqa: E402
 
 SIZES = (10, 20)
@@ -76,15 +78,11 @@ def main():
     blocked = set(read_word_file(os.path.join(HERE, "blocklist.txt")))
     excluded = set(read_word_file(os.path.join(HERE, "exclude.txt")))
     kept = select(read_scowl(args.scowl), blocked, excluded)
-    text = render(kept)
-    if args.check:
-        current = open(OUT, encoding="utf-8").read() if os.path.exists(OUT) else ""
-        if current != text:
-            sys.exit(f"{OUT} is out of date; run {os.path.basename(__file__)}")
-        return
-    with open(OUT, "w", encoding="utf-8", newline="\n") as f:
-        f.write(text)
-    print(f"{OUT}: {len(kept)} words")
+    output = GeneratedFiles(args.check, "python3 tools/levels/make_word_list.py")
+    output.write_text(OUT, render(kept))
+    output.finish()
+    if not args.check:
+        print(f"{OUT}: {len(kept)} words")
 
 
 if __name__ == "__main__":
