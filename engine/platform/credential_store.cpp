@@ -3,6 +3,7 @@
 #include "engine/core/app_identity.h"
 #include "engine/core/logger.h"
 #include "engine/platform/crypto.h"
+#include "engine/platform/file_stamp.h"
 #include "engine/platform/keyring_backend.h"
 #include "engine/platform/secure_file.h"
 
@@ -23,24 +24,15 @@ constexpr char kMagic[4] = {'W', 'R', 'C', '1'};
 constexpr const char* kDataFileName = "credentials.bin";
 constexpr const char* kKeyFileName = "credentials.key";
 
-std::string UtcStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &utc);
-    return buffer;
-}
-
 // Moves an unreadable file out of the way instead of overwriting it, so nothing is destroyed.
 void KeepAside(const std::filesystem::path& file, const std::string& why) {
     std::filesystem::path aside = file;
-    aside += ".damaged-" + UtcStamp();
+    aside += ".damaged-" + UtcFileStamp();
     std::error_code error;
     // rename() would replace an older copy kept aside in the same second.
     for (int n = 2; std::filesystem::exists(aside, error); ++n) {
         aside = file;
-        aside += ".damaged-" + UtcStamp() + "-" + std::to_string(n);
+        aside += ".damaged-" + UtcFileStamp() + "-" + std::to_string(n);
     }
     std::filesystem::rename(file, aside, error);
     Logger::Error("Credential store: " + file.filename().string() + " " + why + "; moved to " +

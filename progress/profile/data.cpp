@@ -1,6 +1,7 @@
 #include "progress/profile/data.h"
 
 #include "engine/core/logger.h"
+#include "engine/platform/file_stamp.h"
 #include "engine/platform/secure_file.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/platform/user_data_paths.h"
@@ -17,15 +18,6 @@ namespace {
 constexpr char kMagic[4] = {'W', 'R', 'D', '1'};
 // Far above any record the game writes; a larger length field is damage, not data.
 constexpr std::uint32_t kMaxRecordBytes = 64u << 20;
-
-std::string UtcStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &utc);
-    return buffer;
-}
 
 // A key names a file under Saves/, so it must not be able to leave that folder.
 bool SafeFileKey(const std::string& key) {
@@ -76,9 +68,9 @@ std::string Data::StoredText(const std::string& key) {
 
 void Data::KeepAside(const std::string& key, const std::string& text, const std::string& why) {
     Engine::StoredSettings& settings = Engine::StoredSettings::Default();
-    std::string aside = key + ".corrupt-" + UtcStamp();
+    std::string aside = key + ".corrupt-" + Engine::UtcFileStamp();
     for (int n = 2; settings.HasKey(aside); ++n)
-        aside = key + ".corrupt-" + UtcStamp() + "-" + std::to_string(n);
+        aside = key + ".corrupt-" + Engine::UtcFileStamp() + "-" + std::to_string(n);
     const Engine::PlatformStatus kept = settings.SetString(aside, text);
     if (kept) {
         Engine::Logger::Error("Stored record \"" + key + "\" is damaged (" + why + "); kept it as \"" +
