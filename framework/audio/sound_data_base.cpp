@@ -1,13 +1,9 @@
 #include "framework/audio/sound_data_base.h"
 
-#include <fstream>
-#include <map>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/asset_root.h"
 #include "engine/core/logger.h"
+#include "framework/core/registry_loader.h"
 
 namespace Utilities::Audio {
 
@@ -41,31 +37,7 @@ std::shared_ptr<const SoundDataBase> SoundDataBase::FromJson(const nlohmann::jso
 }
 
 std::shared_ptr<const SoundDataBase> SoundDataBase::Load(std::string_view registryName) {
-    // Keyed by the resolved file, so a test that moves the asset root reads its own registry.
-    static std::map<std::string, std::shared_ptr<const SoundDataBase>> cache;
-    const auto path = Engine::AssetRoot::Resolve("Registries/" + std::string(registryName) + ".json");
-    if (!path) {
-        return nullptr;
-    }
-    if (auto it = cache.find(path->string()); it != cache.end()) {
-        return it->second;
-    }
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) {
-        Engine::Logger::Error("Sound registry '" + std::string(registryName) + "': no file " +
-                              path->string());
-        return nullptr;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const auto json = nlohmann::json::parse(text.str(), nullptr, false);
-    if (json.is_discarded()) {
-        Engine::Logger::Error("Sound registry '" + std::string(registryName) + "': not valid JSON");
-        return nullptr;
-    }
-    auto data = FromJson(json, "Sound registry '" + std::string(registryName) + "'");
-    cache[path->string()] = data;
-    return data;
+    return RegistryLoader::Load<SoundDataBase>("Sound", registryName);
 }
 
 std::shared_ptr<const Sound> SoundData::FindDefault(std::string_view soundName) {

@@ -1,13 +1,9 @@
 #include "framework/ui/ui_panel_data_base.h"
 
-#include <fstream>
-#include <map>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/asset_root.h"
 #include "engine/core/logger.h"
+#include "framework/core/registry_loader.h"
 
 namespace Utilities::UI {
 
@@ -84,30 +80,7 @@ std::shared_ptr<const UIPanelDataBase> UIPanelDataBase::FromJson(const nlohmann:
 }
 
 std::shared_ptr<const UIPanelDataBase> UIPanelDataBase::Load(std::string_view registryName) {
-    static std::map<std::string, std::shared_ptr<const UIPanelDataBase>> cache;
-    const std::string origin = "Panel registry '" + std::string(registryName) + "'";
-    const auto path = Engine::AssetRoot::Resolve("Registries/" + std::string(registryName) + ".json");
-    if (!path) {
-        return nullptr;
-    }
-    if (auto it = cache.find(path->string()); it != cache.end()) {
-        return it->second;
-    }
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) {
-        Engine::Logger::Error(origin + ": no file " + path->string());
-        return nullptr;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const auto json = nlohmann::json::parse(text.str(), nullptr, false);
-    if (json.is_discarded()) {
-        Engine::Logger::Error(origin + ": not valid JSON");
-        return nullptr;
-    }
-    auto data = FromJson(json, origin);
-    cache[path->string()] = data;
-    return data;
+    return RegistryLoader::Load<UIPanelDataBase>("Panel", registryName);
 }
 
 }  // namespace Utilities::UI
