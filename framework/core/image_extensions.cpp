@@ -13,7 +13,11 @@ glm::vec4 ImageExtensions::SampleBilinear(const Texture& source, float u, float 
     const float fx = std::floor(x), fy = std::floor(y);
     const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
     const float tx = x - fx, ty = y - fy;
-    const auto texel = [&](int px, int py) { return glm::vec4(source.Pixel(px, py)); };
+    // Clamped at the edges (the picture's own Pixel reads transparent outside).
+    const auto texel = [&](int px, int py) {
+        return glm::vec4(
+            source.Pixel(std::clamp(px, 0, source.width - 1), std::clamp(py, 0, source.height - 1)));
+    };
     const glm::vec4 top = texel(x0, y0) * (1.0f - tx) + texel(x0 + 1, y0) * tx;
     const glm::vec4 bottom = texel(x0, y0 + 1) * (1.0f - tx) + texel(x0 + 1, y0 + 1) * tx;
     return top * (1.0f - ty) + bottom * ty;
