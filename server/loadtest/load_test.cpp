@@ -1,6 +1,13 @@
-// Load test of wordrace-social on loopback: many players post scores at once, then read the 20-row
-// board; every post must succeed and be stored. Prints requests per second and latency percentiles.
+// Load test of wordrace-social on loopback, in three modes:
+//   posts    many players post scores at once, then read the 20-row board; every post must be stored;
+//   readers  many kept-alive players each read the board once a second for a while;
+//   slow     slow clients trickle header bytes while honest players read.
+// Prints requests per second and latency percentiles; bounded in count and time, loopback only.
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -14,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "server/postgres_store.h"
 #include "server/sqlite_store.h"
 #include "social/protocol/parameters.h"
 #include "social/protocol/percent_encoding.h"
@@ -36,6 +44,9 @@ struct Config {
     int scores = 100;
     int reads = 20;
     int deadlineSeconds = 240;
+    std::string mode = "posts";
+    int seconds = 60;  // readers and slow: how long the run lasts
+    int slow = 200;    // slow: how many trickling connections
 };
 
 struct Result {
@@ -52,7 +63,7 @@ public:
         http.set_keep_alive(true);
         http.set_tcp_nodelay(true);
         http.set_connection_timeout(10, 0);
-        http.set_read_timeout(10, 0);
+        http.set_read_timeout(5, 0);
         http.set_write_timeout(10, 0);
     }
 
@@ -123,11 +134,134 @@ void Report(const char* what, const std::vector<double>& latencies, double secon
         Percentile(latencies, 0.99) / 1000, Percentile(latencies, 1.0) / 1000);
 }
 
+Result ReadBoard(Player& player) {
+    return player.Call(
+        "GET", "scores",
+        {{"scoreboard_code", player.cfg.board}, {"period", "all_time"}, {"source", "all"}, {"limit", "20"}},
+        true);
+}
+
+// Every player reads the board once a second, each at its own moment of the second, for cfg.seconds.
+int ReadersRun(const Config& cfg, std::vector<std::unique_ptr<Player>>& players) {
+    std::mutex mutex;
+    std::vector<double> latencies;
+    std::atomic<int> failures{0};
+    const auto start = Clock::now();
+    std::vector<std::thread> threads;
+    for (std::size_t u = 0; u < players.size(); ++u) {
+        threads.emplace_back([&, u] {
+            std::vector<double> mine;
+            const auto phase = std::chrono::microseconds(1000000 * u / players.size());
+            for (int tick = 0; tick < cfg.seconds; ++tick) {
+                std::this_thread::sleep_until(start + phase + std::chrono::seconds(tick));
+                const Result r = ReadBoard(*players[u]);
+                mine.push_back(r.micros);
+                failures += r.ok ? 0 : 1;
+            }
+            std::lock_guard lock(mutex);
+            latencies.insert(latencies.end(), mine.begin(), mine.end());
+        });
+    }
+    for (auto& t : threads) {
+        t.join();
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    std::printf("wordrace-social load test: %zu kept-alive players read the board once a second for %d s\n",
+                players.size(), cfg.seconds);
+    Report("read 20-row board", latencies, seconds, failures.load());
+    const bool ok =
+        failures == 0 && latencies.size() == players.size() * static_cast<std::size_t>(cfg.seconds);
+    std::printf("%s\n", ok ? "RESULT: PASS" : "RESULT: FAIL");
+    return ok ? 0 : 1;
+}
+
+// cfg.slow connections send a request header one byte every two seconds (and come back when the server
+// closes them) while the players read the board one after another for cfg.seconds.
+int SlowRun(const Config& cfg, std::vector<std::unique_ptr<Player>>& players) {
+    std::atomic<bool> running{true};
+    std::atomic<int> slowConnections{0}, slowRefused{0};
+    std::vector<std::thread> slow;
+    for (int i = 0; i < cfg.slow; ++i) {
+        slow.emplace_back([&] {
+            const std::string header =
+                "GET /api/social-api/v1/json/tur/date?client_id=x HTTP/1.1\r\nHost: h\r\n";
+            while (running) {
+                const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+                sockaddr_in addr{};
+                addr.sin_family = AF_INET;
+                addr.sin_port = htons(static_cast<std::uint16_t>(cfg.port));
+                addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+                timeval wait{0, 100000};
+                ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+                if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
+                    ++slowConnections;
+                    for (std::size_t b = 0; running && b < header.size(); ++b) {
+                        if (::send(fd, &header[b], 1, MSG_NOSIGNAL) != 1) {
+                            break;
+                        }
+                        char reply[512];
+                        bool closed = false;
+                        for (int w = 0; w < 20 && running; ++w) {  // two seconds, watching for an answer
+                            const ssize_t n = ::recv(fd, reply, sizeof reply, 0);
+                            if (n >= 0) {
+                                slowRefused += n > 0 ? 1 : 0;  // the "too slow" envelope, then the close
+                                closed = true;
+                                break;
+                            }
+                        }
+                        if (closed) {
+                            break;
+                        }
+                    }
+                }
+                ::close(fd);
+            }
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(2));  // let them all get in first
+    std::mutex mutex;
+    std::vector<double> latencies;
+    std::atomic<int> failures{0};
+    const auto start = Clock::now();
+    std::vector<std::thread> threads;
+    for (auto& player : players) {
+        threads.emplace_back([&, p = player.get()] {
+            std::vector<double> mine;
+            while (Clock::now() - start < std::chrono::seconds(cfg.seconds)) {
+                const Result r = ReadBoard(*p);
+                mine.push_back(r.micros);
+                failures += r.ok ? 0 : 1;
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            std::lock_guard lock(mutex);
+            latencies.insert(latencies.end(), mine.begin(), mine.end());
+        });
+    }
+    for (auto& t : threads) {
+        t.join();
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    running = false;
+    for (auto& t : slow) {
+        t.join();
+    }
+    std::printf(
+        "wordrace-social load test: %d slow connections trickling headers while %zu players read for %d s\n",
+        cfg.slow, players.size(), cfg.seconds);
+    Report("honest board reads", latencies, seconds, failures.load());
+    std::printf("slow connections made  %d, answered \"too slow\" %d\n", slowConnections.load(),
+                slowRefused.load());
+    const bool ok = failures == 0;
+    std::printf("%s\n", ok ? "RESULT: PASS" : "RESULT: FAIL");
+    return ok ? 0 : 1;
+}
+
 int Usage() {
     std::fprintf(
         stderr,
         "usage: wordrace-social-loadtest --port N --client ID --game CODE [--host 127.0.0.1] [--board main]\n"
-        "       [--users 100] [--scores 100] [--reads 20] [--db FILE] [--deadline SECONDS]\n"
+        "       [--mode posts|readers|slow] [--users 100] [--scores 100] [--reads 20] [--seconds 60]\n"
+        "       [--slow 200] [--db FILE|postgresql://...] [--deadline SECONDS]\n"
         "The client secret comes from WR_LOADTEST_SECRET. Only loopback hosts are accepted.\n");
     return 2;
 }
@@ -157,6 +291,12 @@ int main(int argc, char** argv) {
             cfg.scores = std::atoi(value.c_str());
         } else if (key == "--reads") {
             cfg.reads = std::atoi(value.c_str());
+        } else if (key == "--mode") {
+            cfg.mode = value;
+        } else if (key == "--seconds") {
+            cfg.seconds = std::atoi(value.c_str());
+        } else if (key == "--slow") {
+            cfg.slow = std::atoi(value.c_str());
         } else if (key == "--deadline") {
             cfg.deadlineSeconds = std::atoi(value.c_str());
         } else {
@@ -171,7 +311,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (cfg.port <= 0 || cfg.port > 65535 || cfg.clientId.empty() || cfg.secret.empty() || cfg.users < 1 ||
-        cfg.users > 1000 || cfg.scores < 1 || cfg.scores > 1000 || cfg.reads < 0 || cfg.reads > 1000) {
+        cfg.users > 2000 || cfg.scores < 1 || cfg.scores > 1000 || cfg.reads < 0 || cfg.reads > 1000 ||
+        cfg.seconds < 1 || cfg.seconds > 300 || cfg.slow < 0 || cfg.slow > 2000 ||
+        (cfg.mode != "posts" && cfg.mode != "readers" && cfg.mode != "slow")) {
         return Usage();
     }
 
@@ -187,13 +329,31 @@ int main(int argc, char** argv) {
     for (int i = 0; i < cfg.users; ++i) {
         players.push_back(std::make_unique<Player>(cfg, "load-" + run + "-" + std::to_string(i)));
     }
-    int loginFailures = 0;
-    for (auto& player : players) {
-        loginFailures += player->Login() ? 0 : 1;
+    std::atomic<int> loginFailures{0};
+    {
+        // Logins side by side, a few dozen at a time, so a thousand players are ready quickly.
+        std::vector<std::thread> threads;
+        std::atomic<std::size_t> next{0};
+        for (int t = 0; t < 32; ++t) {
+            threads.emplace_back([&] {
+                for (std::size_t i = next++; i < players.size(); i = next++) {
+                    loginFailures += players[i]->Login() ? 0 : 1;
+                }
+            });
+        }
+        for (auto& t : threads) {
+            t.join();
+        }
     }
     if (loginFailures > 0) {
-        std::fprintf(stderr, "wordrace-social-loadtest: %d logins failed\n", loginFailures);
+        std::fprintf(stderr, "wordrace-social-loadtest: %d logins failed\n", loginFailures.load());
         return 1;
+    }
+    if (cfg.mode == "readers") {
+        return ReadersRun(cfg, players);
+    }
+    if (cfg.mode == "slow") {
+        return SlowRun(cfg, players);
     }
 
     std::mutex mutex;
@@ -274,9 +434,14 @@ int main(int argc, char** argv) {
     }
     std::int64_t stored = -1;
     if (!cfg.db.empty()) {
-        WordRaceServer::SqliteStore store(cfg.db);
-        if (auto board = store.FindScoreboard(cfg.board)) {
-            stored = store.CountScorePosts(board->id);
+        std::unique_ptr<WordRaceServer::Store> store;
+        if (cfg.db.rfind("postgresql://", 0) == 0) {
+            store = std::make_unique<WordRaceServer::PostgresStore>(cfg.db);
+        } else {
+            store = std::make_unique<WordRaceServer::SqliteStore>(cfg.db);
+        }
+        if (auto board = store->FindScoreboard(cfg.board)) {
+            stored = store->CountScorePosts(board->id);
         }
     }
     const std::int64_t expected = static_cast<std::int64_t>(cfg.users) * cfg.scores;
