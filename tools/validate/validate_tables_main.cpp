@@ -5,13 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "tools/validate/catalogue_check.h"
 #include "tools/validate/table_validator.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
     "usage: validate_tables [--templates LETTERS] [--blocklist FILE] [RESOURCE_DIR]\n"
-    "  RESOURCE_DIR   folder holding BALANCE.json, EN.json, LETTERS.json and USERS/ (default: the source "
+    "  RESOURCE_DIR   folder holding BALANCE.json, EN.json, LETTERS.json, USERS/ and Catalogue/ (default: "
+    "the source "
     "tree's\n"
     "                 assets/Resources)\n"
     "  --templates    the letters that have a cube template (default A to Z)\n"
@@ -53,8 +55,14 @@ int main(int argc, char** argv) {
     for (const TableProblem& problem : problems) {
         std::cout << problem.ToString() << "\n";
     }
+    CatalogueCheck catalogue;
+    const auto catalogueProblems = catalogue.Validate(root, CatalogueCheck::TermsBeside(root));
+    for (const CatalogueProblem& problem : catalogueProblems) {
+        std::cout << problem.ToString() << "\n";
+    }
     std::cout << root.string() << ": " << validator.levelCount << " levels, " << validator.letterCount
               << " letters, " << validator.botCount << " bots in " << validator.botFileCount << " files, "
-              << problems.size() << " problems\n";
-    return problems.empty() ? 0 : 1;
+              << catalogue.itemCount << " catalogue items, " << problems.size() + catalogueProblems.size()
+              << " problems\n";
+    return problems.empty() && catalogueProblems.empty() ? 0 : 1;
 }

@@ -1,0 +1,79 @@
+#include "progress/catalogue/db.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/assets/component_registry.h"
+#include "engine/assets/resources.h"
+#include "engine/core/logger.h"
+#include "progress/catalogue/usable_item_catalogue.h"
+
+void DB::Register() {
+    Engine::ComponentRegistry::Register<DB>("DB");
+}
+
+void DB::Awake() {
+    Utilities::SingletonDD<DB>::Awake();
+    LoadCatalogue();
+}
+
+bool DB::LoadCatalogue() {
+    const std::optional<std::string> text = Engine::Resources::LoadText(UsableItemCatalogue::kResourcePath);
+    if (!text) {
+        usableItems.list.clear();
+        problems = {{std::string(UsableItemCatalogue::kFileName), 0, "", "missing from the resources"}};
+        Engine::Logger::Error(problems.front().ToString());
+        return false;
+    }
+    return LoadCatalogueText(UsableItemCatalogue::kFileName, *text);
+}
+
+bool DB::LoadCatalogueText(std::string_view file, std::string_view text) {
+    UsableItemCatalogue::Result result = UsableItemCatalogue::Parse(file, text);
+    usableItems = std::move(result.items);
+    problems = std::move(result.problems);
+    for (const CatalogueProblem& problem : problems) {
+        Engine::Logger::Error(problem.ToString());
+    }
+    return problems.empty();
+}
+
+std::vector<DB::Item> DB::GetUsableItems() const {
+    std::vector<Item> items;
+    items.reserve(usableItems.list.size());
+    for (const auto& entry : usableItems.list) {
+        if (auto item = std::dynamic_pointer_cast<const AssetUsableItem>(entry)) {
+            items.push_back(std::move(item));
+        }
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a->id < b->id; });
+    return items;
+}
+
+DB::Item DB::GetUsableItem(int assetID) const {
+    for (Item& item : GetUsableItems()) {
+        if (item->id == assetID) {
+            return item;
+        }
+    }
+    Engine::Logger::Error("DB: no usable item with id " + std::to_string(assetID));
+    return nullptr;
+}
+
+DB::Item DB::GetUsableItemOfType(TokenType type) const {
+    for (Item& item : GetUsableItems()) {
+        if (item->tokenType == type) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+DB::Item DB::RandomUsableItem(Engine::Random& random) const {
+    std::vector<Item> items = GetUsableItems();
+    if (items.empty()) {
+        Engine::Logger::Error(kEmptyDrawError);
+        return nullptr;
+    }
+    return items[static_cast<std::size_t>(random.Range(0, static_cast<int>(items.size())))];
+}

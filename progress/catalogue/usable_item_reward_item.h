@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "progress/catalogue/usable_item_reward.h"
+
+namespace Engine::UI {
+class Image;
+class Text;
+}  // namespace Engine::UI
+
+// One row of a reward list on screen: the item's icon (child "Icon", an Image) and the amount
+// (child "Amount", a Text).
+class UsableItemRewardItem : public Engine::Component {
+public:
+    static constexpr const char* kIconName = "Icon";
+    static constexpr const char* kAmountName = "Amount";
+
+    // Registers the component for authored templates.
+    static void Register();
+
+    UsableItemReward reward;
+    Engine::Ref<Engine::UI::Image> powerUpIconImage;
+    Engine::Ref<Engine::UI::Text> powerUpAmountText;
+
+    void Awake() override { BindParts(); }
+    // Keeps the line and shows its icon and its amount as decimal text.
+    void Prepare(const UsableItemReward& line);
+
+private:
+    void BindParts();
+    bool partsBound = false;
+};
