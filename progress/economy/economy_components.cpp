@@ -1,0 +1,15 @@
+#include "progress/economy/economy_components.h"
+
+#include "progress/boosters/infinite_clue.h"
+#include "progress/boosters/infinite_skip.h"
+#include "progress/catalogue/db.h"
+#include "progress/catalogue/usable_item_reward_item.h"
+#include "progress/chests/chest_rewards.h"
+
+void RegisterEconomyComponents() {
+    DB::Register();
+    UsableItemRewardItem::Register();
+    ChestRewards::Register();
+    InfiniteClue::Register();
+    InfiniteSkip::Register();
+}
