@@ -45,6 +45,11 @@ TEST_F(EconomyTest, ShippedCatalogueHasOneItemPerTokenTypeNamedByItsTerm) {
         EXPECT_FALSE(item->itemSprite.empty());
         EXPECT_EQ(db.GetUsableItem(item->id), item);
     }
+    // The persistent instance the game reaches loads the same file when it is first asked for.
+    DB* live = DB::ins();
+    ASSERT_NE(live, nullptr);
+    EXPECT_TRUE(live->problems.empty());
+    EXPECT_EQ(Ids(live->GetUsableItems()), Ids(items));
 }
 
 TEST_F(EconomyTest, ItemsComeOrderedByIdInAFreshListEachCall) {
