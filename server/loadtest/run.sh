@@ -14,7 +14,8 @@
 #               proxy settings of server/deploy), instead of one server on SQLite
 #
 # The server (both instances) is pinned to cores 0 and 1 with taskset; PostgreSQL and nginx to 2 and 3;
-# the load program to the cores from 4 on. Extra options go to the load test (e.g. --users 50).
+# the load program to the cores from 4 on (WR_LOADTEST_SERVER_CPUS names other cores for the servers).
+# Extra options go to the load test (e.g. --users 50); WR_LOADTEST_SERVER_ARGS to the servers.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -38,7 +39,7 @@ cmake --build "$build" -j6 --target wordrace-social wordrace-social-loadtest >/d
 server="$build/server/wordrace-social"
 loadtest="$build/server/loadtest/wordrace-social-loadtest"
 cores=$(nproc)
-server_cpus="0,1"
+server_cpus="${WR_LOADTEST_SERVER_CPUS:-0,1}"
 side_cpus="2,3"
 load_cpus="4-$((cores - 1))"
 if [ "$cores" -lt 6 ]; then
