@@ -1,5 +1,6 @@
 #include "gameplay/pile/grabber.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -9,8 +10,9 @@
 #include "engine/core/layer_mask.h"
 #include "engine/core/logger.h"
 #include "engine/core/object.h"
-#include "engine/core/tweens.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/pile/pile_camera.h"
@@ -30,9 +32,9 @@ void Grabber::Grab(Letter* letter, bool _manuel) {
     if (IsDestroying() || Owner().IsDestroying() || !letter) {
         return;
     }
-    StopMoving();
     manuel = _manuel;
     selectedLetter = letter;
+    heldInDetector = DetectorAt(letter->Owner().Position()) != nullptr;
     letter->SetKinematic(true);
     RaceLinks::PlaySound(RaceNames::Sounds::CubePress);
     if (VibrationOn()) {
@@ -45,7 +47,6 @@ void Grabber::Release() {
     if (!letter) {
         return;
     }
-    StopMoving();
     letter->SetKinematic(false);
     if (Engine::Rigidbody* body = letter->Body()) {
         body->AddForce(kReleaseForce, Engine::ForceMode::Force);
@@ -53,7 +54,6 @@ void Grabber::Release() {
 }
 
 void Grabber::Clear() {
-    StopMoving();
     selectedLetter = nullptr;
     manuel = false;
 }
@@ -89,57 +89,79 @@ void Grabber::Update() {
             }
         }
     }
+    if (Letter* letter = selectedLetter.Get()) {
+        // The cube goes where the pointer is even in the frame it lifts; letting go finishes the lift
+        // first, so a quick drag released over the word bar meets the detector while still held.
+        Hold(*letter, input.GetPointerUp());
+    }
     if (input.GetPointerUp() && selectedLetter) {
         Release();
         selectedLetter = nullptr;
         manuel = false;
-        return;
-    }
-    if (Letter* letter = selectedLetter.Get()) {
-        Hold(*letter);
     }
 }
 
-void Grabber::Hold(Letter& letter) {
+std::optional<glm::vec3> Grabber::PointerOnHoldPlane(float height) const {
     const std::optional<Engine::Camera> camera = PileCamera::Main();
     if (!camera) {
-        return;
+        return std::nullopt;
     }
-    Engine::Object* cube = &letter.Owner();
-    const glm::vec2 pointer = Engine::Input::Main().PointerPosition();
-    const float depth = camera->WorldToScreenPoint(cube->Position()).z;
-    const glm::vec3 target = camera->ScreenToWorldPoint({pointer.x, pointer.y, depth});
-
-    // One lift and one follow at a time, each aimed at this frame's pointer: the old ones would
-    // otherwise pile up (a dozen per cube) and fight over the same position.
-    StopMoving();
-    liftTween = Engine::Tween::To<float>([cube] { return cube->Position().y; },
-                                         [cube](float y) {
-                                             glm::vec3 p = cube->Position();
-                                             p.y = y;
-                                             cube->SetPosition(p);
-                                         },
-                                         GrabUpValue, kLiftSeconds)
-                    .SetTarget(cube->LifeToken(), cube);
-    followTween = Engine::Tween::To<glm::vec2>(
-                      [cube] {
-                          const glm::vec3 p = cube->Position();
-                          return glm::vec2(p.x, p.z);
-                      },
-                      [cube](glm::vec2 xz) {
-                          glm::vec3 p = cube->Position();
-                          p.x = xz.x;
-                          p.z = xz.y;
-                          cube->SetPosition(p);
-                      },
-                      glm::vec2(target.x, target.z), kFollowSeconds)
-                      .SetTarget(cube->LifeToken(), cube);
-    cube->SetLocalEulerAngles(LetterRotation());
+    const Engine::Ray ray = camera->ScreenPointToRay(Engine::Input::Main().PointerPosition());
+    // The pointer's ray meets the plane the cube is held in: there the cube sits under the pointer
+    // whatever its height.
+    if (std::abs(ray.direction.y) < 1e-4f) {
+        return std::nullopt;
+    }
+    const float along = (height - ray.origin.y) / ray.direction.y;
+    if (!(along > 0.0f)) {
+        return std::nullopt;
+    }
+    return ray.GetPoint(along);
 }
 
-void Grabber::StopMoving() {
-    liftTween.Kill();
-    followTween.Kill();
+void Grabber::Hold(Letter& letter, bool lifted) {
+    Engine::Object* cube = &letter.Owner();
+    const glm::vec3 from = cube->Position();
+    // The lift eases up to GrabUpValue; across the pile the cube keeps to the pointer exactly.
+    const float dt = std::max(Engine::Time::DeltaTime(), 0.0f);
+    // 95 % of the way in kLiftSeconds at any frame rate.
+    const float rise = lifted ? 1.0f : 1.0f - std::exp(-3.0f * dt / kLiftSeconds);
+    const float y = from.y + (GrabUpValue - from.y) * rise;
+    const std::optional<glm::vec3> target = PointerOnHoldPlane(y);
+    const glm::vec3 to = target ? glm::vec3(target->x, y, target->z) : glm::vec3(from.x, y, from.z);
+    cube->SetPosition(to);
+    cube->SetLocalEulerAngles(LetterRotation());
+    SweepDetector(letter, from, to);
+}
+
+Engine::Object* Grabber::DetectorAt(const glm::vec3& at) {
+    for (Engine::BoxCollider* collider : Engine::Physics::OverlapSphere(
+             at, kSweepRadius, Engine::PhysicsLayers::kAll, Engine::QueryTriggers::Collide)) {
+        if (collider && collider->IsTrigger() && collider->Owner().CompareTag(Letter::kDetectorTag)) {
+            return &collider->Owner();
+        }
+    }
+    return nullptr;
+}
+
+void Grabber::SweepDetector(Letter& letter, const glm::vec3& from, const glm::vec3& to) {
+    // A fast drag moves the cube further in one frame than the detector is deep; look along the
+    // way for it so the crossing counts as a touch, as it would at any slower speed. Only an entry
+    // counts: a cube kept inside (dropped there during a word change) must leave and come back.
+    const bool wasInside = heldInDetector;
+    heldInDetector = DetectorAt(to) != nullptr;
+    if (wasInside) {
+        return;
+    }
+    const float length = glm::length(to - from);
+    const int probes = std::clamp(static_cast<int>(std::ceil(length / kSweepSpacing)), 1, kMaxSweepProbes);
+    for (int i = 1; i <= probes; ++i) {
+        const glm::vec3 at = from + (to - from) * (static_cast<float>(i) / static_cast<float>(probes));
+        if (Engine::Object* detector = DetectorAt(at)) {
+            letter.OnTriggerEnter(detector);
+            return;
+        }
+    }
 }
 
 glm::vec3 Grabber::LetterRotation() const {
@@ -154,7 +176,6 @@ void Grabber::OnEnable() {
 }
 
 void Grabber::OnDisable() {
-    StopMoving();
     if (RaceLinks::grabber == this) {
         RaceLinks::grabber = nullptr;
     }

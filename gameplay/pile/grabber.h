@@ -6,20 +6,24 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/ref.h"
-#include "engine/core/tween_handle.h"
 #include "engine/physics/physics.h"
 #include "framework/core/singleton.h"
 #include "gameplay/session/race_grabber.h"
 #include "gameplay/word/letter.h"
 
 // Picks letter cubes out of the pile with the pointer: a press casts a ray from the camera through
-// the pointer, a hit cube turns kinematic, rises to GrabUpValue and follows the pointer over the pile,
-// and lifting the pointer hands it back to physics with a push. The race switches it on and off and
+// the pointer, a hit cube turns kinematic, eases up to GrabUpValue and stays under the pointer over the
+// pile (placed on the pointer's ray each frame, never trailing behind it), and lifting the pointer
+// hands it back to physics with a push. The race switches it on and off and
 // reads the held cube through IRaceGrabber. Main thread only; reads the pointer once per frame.
 class Grabber : public Utilities::Singleton<Grabber>, public IRaceGrabber {
 public:
     static constexpr float kLiftSeconds = 0.55f;
-    static constexpr float kFollowSeconds = 0.15f;
+    // The way a held cube moved in one frame is probed for the detector at this spacing (a little
+    // under the detector's depth) with spheres of this radius (about half a cube).
+    static constexpr float kSweepSpacing = 0.3f;
+    static constexpr float kSweepRadius = 0.3f;
+    static constexpr int kMaxSweepProbes = 64;
     // Down plus half of forward, times 35: the drop push on release.
     static constexpr glm::vec3 kReleaseForce{0.0f, -35.0f, 17.5f};
     // Used when no level manager is in the scene (the Playground).
@@ -41,7 +45,7 @@ public:
     void Grab(Letter* letter, bool _manuel) override;
     // Hands a held cube back to physics with kReleaseForce; keeps selectedLetter.
     void Release() override;
-    // Forgets the held cube (selectedLetter none, manuel false) and stops moving it.
+    // Forgets the held cube (selectedLetter none, manuel false).
     void Clear() override;
     // The first hit of the ray from the near to the far plane through the pointer, among layerMask.
     std::optional<Engine::RaycastHit> CastRay() const;
@@ -59,11 +63,17 @@ public:
     void Update() override;
 
 private:
-    // Moves the held cube towards the pointer at the hold height, facing the camera.
-    void Hold(Letter& letter);
-    void StopMoving();
+    // Puts the held cube under the pointer, a step nearer the hold height (all the way when the
+    // pointer lifts this frame), facing the camera.
+    void Hold(Letter& letter, bool lifted);
+    // Where the pointer's ray meets the horizontal plane at `height`, if it does in front of the camera.
+    std::optional<glm::vec3> PointerOnHoldPlane(float height) const;
+    // Hands the detector to the cube's drop check when the cube crossed it between `from` and `to`.
+    void SweepDetector(Letter& letter, const glm::vec3& from, const glm::vec3& to);
+    // A detector's object overlapping a probe sphere at `at`, or none.
+    static Engine::Object* DetectorAt(const glm::vec3& at);
     glm::vec3 LetterRotation() const;
 
-    Engine::TweenHandle liftTween;
-    Engine::TweenHandle followTween;
+    // the held cube was inside the detector at the end of the last frame
+    bool heldInDetector = false;
 };

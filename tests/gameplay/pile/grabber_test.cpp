@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/physics/rigidbody.h"
+#include "gameplay/level/level_manager.h"
 #include "playground_fixture.h"
 
 namespace {
@@ -144,6 +145,82 @@ TEST_F(GrabberTest, GrabOnAGrabberBeingDestroyedDoesNothing) {
     EXPECT_FALSE(cube->Body()->IsKinematic());
     Frame();
     EXPECT_EQ(RaceLinks::grabber, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The Playground with a level manager holding its cubes, so the race's drop check runs on the
+// detector.
+class GrabberDropTest : public GrabberTest {
+protected:
+    void SetUp() override {
+        GrabberTest::SetUp();
+        level = &Engine::Object::Create("Level Manager").AddComponent<LevelManager>();
+        for (Letter* letter : Cubes()) {
+            level->spawnedAllLetters.emplace_back(letter);
+        }
+        Grabber::ins()->isActive = true;
+        level->currentLevel.Word1 = std::string{cube->UpperValue(), cube->UpperValue()};
+        level->howManyWords = 1;
+        Engine::Object* detector = Engine::SceneManager::FindObject("Letter Detector", true);
+        ASSERT_NE(detector, nullptr);
+        bar = ScreenOf(detector->Position());
+    }
+    LevelManager* level = nullptr;
+    glm::vec2 bar{0.0f};
+};
+
+TEST_F(GrabberDropTest, TheHeldCubeIsUnderThePointerInTheSameFrameAtAnySpeed) {
+    Grabber& grabber = *Grabber::ins();
+    Frame([&](Engine::Input& input) { input.InjectPointerDown(at); });
+    ASSERT_EQ(grabber.SelectedLetter(), cube);
+    // Half the screen in one frame, then back: no trailing behind the pointer.
+    for (const glm::vec2 goal : {glm::vec2(100.0f, 900.0f), glm::vec2(620.0f, 700.0f), at}) {
+        Frame([&](Engine::Input& input) { input.InjectPointerMove(goal); });
+        const glm::vec2 seen = ScreenOf(cube->Owner().Position());
+        EXPECT_NEAR(seen.x, goal.x, 2.0f);
+        EXPECT_NEAR(seen.y, goal.y, 2.0f);
+    }
+}
+
+TEST_F(GrabberDropTest, AFlickReleasedOverTheBarCountsButAHeldCubeInsideMustComeBackIn) {
+    Grabber& grabber = *Grabber::ins();
+    Frame([&](Engine::Input& input) { input.InjectPointerDown(at); });
+    // From the pile to the bar and let go, all in one frame.
+    Frame([&](Engine::Input& input) {
+        input.InjectPointerMove(bar);
+        input.InjectPointerUp(bar);
+    });
+    EXPECT_EQ(level->currentLetterIndex, 1);
+    EXPECT_TRUE(cube->used);
+    EXPECT_EQ(grabber.SelectedLetter(), nullptr);
+
+    // During a word change a cube brought in stays held; it counts once it leaves and comes back.
+    Letter* other = nullptr;
+    for (Letter* letter : Cubes()) {
+        if (!letter->used && letter->UpperValue() != 0) {
+            other = letter;
+            break;
+        }
+    }
+    ASSERT_NE(other, nullptr);
+    level->currentLevel.Word1[1] = other->UpperValue();
+    Frame([&](Engine::Input& input) { input.InjectPointerMove({360.0f, 900.0f}); });
+    grabber.Grab(other, false);
+    Run(0.8f);  // lifted to the hold height over the pile
+    level->nextingWord = true;
+    Frame([&](Engine::Input& input) { input.InjectPointerMove(bar); });
+    Run(0.2f);  // the physics step sees it come in too, still during the change
+    level->nextingWord = false;
+    Frame([&](Engine::Input& input) { input.InjectPointerMove(bar + glm::vec2(4.0f, 0.0f)); });
+    EXPECT_EQ(level->currentLetterIndex, 1);
+    EXPECT_EQ(grabber.SelectedLetter(), other);
+    Frame([&](Engine::Input& input) { input.InjectPointerMove({360.0f, 900.0f}); });
+    Frame([&](Engine::Input& input) { input.InjectPointerMove(bar); });
+    EXPECT_EQ(level->currentLetterIndex, 0);  // the word is complete: back to its start
+    EXPECT_TRUE(other->used);
 }
 
 }  // namespace
