@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include <unicode/locid.h>
+#include <unicode/plurrule.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/asset_root.h"
@@ -107,6 +109,32 @@ std::string Localization::Get(std::string_view term) const {
 
 std::string Localization::GetFormat(std::string_view term, const std::vector<std::string>& args) const {
     return Format(Get(term), args);
+}
+
+std::string Localization::PluralCategory(std::string_view language, long long count) {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::PluralRules> rules(
+        icu::PluralRules::forLocale(icu::Locale(std::string(language).c_str()), status));
+    if (U_FAILURE(status) || !rules) {
+        return "other";
+    }
+    std::string category;
+    rules->select(static_cast<int32_t>(count)).toUTF8String(category);
+    return category.empty() ? "other" : category;
+}
+
+std::string Localization::GetPlural(std::string_view term, long long count) const {
+    // A language whose base term stands for every count (Turkish nouns keep their form after a
+    // number) must not pick up the English "one" form: the form counts only in the language the
+    // base text comes from.
+    const auto hasIn = [this](std::string_view name, const std::string& in) {
+        const auto found = terms.find(name);
+        return found != terms.end() && found->second.find(in) != found->second.end();
+    };
+    const std::string from = hasIn(term, language) ? language : std::string(kFallbackLanguage);
+    const std::string form = std::string(term) + "." + PluralCategory(from, count);
+    const bool useForm = hasIn(form, from);
+    return Format(Get(useForm ? std::string_view(form) : term), {std::to_string(count)});
 }
 
 bool Localization::HasTerm(std::string_view term) const {

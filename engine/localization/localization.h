@@ -40,6 +40,13 @@ public:
     std::string Get(std::string_view term) const;
     // Get(term) with "{0}", "{1}" ... replaced by the arguments.
     std::string GetFormat(std::string_view term, const std::vector<std::string>& args) const;
+    // GetFormat(term, {count}) in the plural form the current language's rules (ICU's) give for
+    // `count`: the term "<term>.<category>" ("Win0Streak.one") when the table has it in that language
+    // or in English, else the term itself, which holds the "other" form.
+    std::string GetPlural(std::string_view term, long long count) const;
+    // ICU's plural category of `count` in `language` ("one", "few", "other" ...); "other" when ICU
+    // has no rules for it.
+    static std::string PluralCategory(std::string_view language, long long count);
     bool HasTerm(std::string_view term) const;
     std::size_t TermCount() const { return terms.size(); }
 

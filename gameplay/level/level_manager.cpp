@@ -19,6 +19,7 @@
 #include "gameplay/bot/bot_player.h"
 #include "gameplay/data/level_data.h"
 #include "gameplay/level/extra_letters.h"
+#include "gameplay/level/pile_spawn.h"
 #include "gameplay/level/race_balance.h"
 #include "gameplay/level/race_tables.h"
 #include "gameplay/level/word_preview_fitter.h"
@@ -35,7 +36,23 @@ namespace {
 constexpr float kReleaseScaleSeconds = 0.5f;
 constexpr float kMusicFadeSeconds = 2.5f;
 const glm::vec3 kExtraLetterSpawn{0.0f, 0.5f, -1.0f};
-const glm::vec3 kScatterCentre{0.0f, -1.0f, -2.0f};
+// The walls the pile is kept in, by the names the wall builder gives them.
+constexpr const char* kWallNames[] = {"Border Left", "Border Right", "Border Bottom", "Border Top"};
+
+// The inside of each wall of the scene: its box's inner face, facing the pile.
+std::vector<PileSpawn::Bound> WallBounds() {
+    std::vector<PileSpawn::Bound> bounds;
+    for (const char* name : kWallNames) {
+        const Engine::Object* wall = Engine::SceneManager::FindObject(name, true);
+        if (!wall) {
+            continue;
+        }
+        const glm::vec3 inward = glm::normalize(wall->Rotation() * glm::vec3(0.0f, 1.0f, 0.0f));
+        const float half = wall->LossyScale().y / 2.0f;
+        bounds.push_back({inward, glm::dot(inward, wall->Position()) + half});
+    }
+    return bounds;
+}
 
 void Localised(std::string& out, std::string_view term) {
     out = Engine::Localization::Main().Get(term);
@@ -222,6 +239,12 @@ Letter* LevelManager::NextNeededLetter() const {
     return nullptr;
 }
 
+int LevelManager::PlayedLevel() {
+    const LevelManager* level = ins();
+    const int played = level ? level->currentLevel.GetIdNumber() : 0;
+    return played > 0 ? played : Player::GetLevel();
+}
+
 std::string LevelManager::PreviewCaption(int wordIndex) const {
     if (howManyWords == 1) {
         return Engine::Localization::Main().Get(RaceNames::Terms::Word);
@@ -348,17 +371,27 @@ void LevelManager::SpawnExtraLetters(int count) {
             continue;
         }
         letter->Owner().SetPosition(kExtraLetterSpawn);
-        letter->Owner().SetRotation(random.Rotation());
         letter->SetKinematic(false);
         spawnedAllLetters.emplace_back(letter);
     }
 }
 
-void LevelManager::Scatter() {
-    for (Engine::BoxCollider* collider : Engine::Physics::OverlapSphere(kScatterCentre, kExplosionRadius)) {
-        if (Engine::Rigidbody* body = collider ? collider->AttachedRigidbody() : nullptr) {
-            body->AddExplosionForce(kExplosionForce, kScatterCentre, kExplosionRadius, 1.0f,
-                                    Engine::ForceMode::Impulse);
+void LevelManager::SpreadOverPile() {
+    // The word's cubes and the extras take shuffled places over the whole walled area, so the word
+    // is searched for among the others rather than read off a row.
+    Engine::Random& random = Engine::Random::Default();
+    const std::vector<glm::vec3> places = PileSpawn::Places(
+        WallBounds(), static_cast<int>(spawnedAllLetters.size()), random, kExtraLetterSpawn);
+    std::size_t next = 0;
+    for (const Engine::Ref<Letter>& letter : spawnedAllLetters) {
+        if (!letter || next >= places.size()) {
+            continue;
+        }
+        Engine::Object& cube = letter->Owner();
+        cube.SetPosition(places[next++]);
+        cube.SetRotation(random.Rotation());
+        if (Engine::Rigidbody* body = letter->Body()) {
+            body->SetVelocity(glm::vec3(0.0f));
         }
     }
 }
@@ -367,7 +400,7 @@ Engine::Routine LevelManager::PrepareLevelRoutine() {
     ReleaseWords();
     const int levelId = currentLevel.GetIdNumber();
     SpawnExtraLetters(ExtraLetterCount(levelId));
-    Scatter();
+    SpreadOverPile();
     for (const Engine::Ref<Letter>& letter : spawnedAllLetters) {
         if (letter) {
             letter->SetRandomMaterial();

@@ -23,8 +23,6 @@ public:
     static constexpr float kClueSeconds = 3.0f;
     static constexpr float kPreviewY = 3.0f;
     static constexpr float kPreviewZ = -3.0f;
-    static constexpr float kExplosionForce = 70.0f;
-    static constexpr float kExplosionRadius = 100.0f;
 
     // Starts loading the level of a 0-based index (the matchmaking screen calls it).
     void LoadLevel(int levelIndex);
@@ -49,6 +47,10 @@ public:
     // A cube in the pile showing the next letter the word needs (not placed, active), or nullptr when
     // none is there or the race is between words. For autoplay and the tutorials' hand.
     Letter* NextNeededLetter() const;
+    // The number of the level this scene plays (or last played), for every screen that names it;
+    // the profile's level while none has loaded. A replay of an earlier level is that level, not the
+    // profile's.
+    static int PlayedLevel();
     // The caption of word k's preview: "Word" for a one-word level, else "Word0" with k.
     std::string PreviewCaption(int wordIndex) const;
 
@@ -113,6 +115,7 @@ private:
     Engine::Routine PreviewWordRoutine();
     Engine::Routine PrepareLevelRoutine();
     void SpawnExtraLetters(int count);
-    void Scatter();
+    // Every cube of the level to its own place over the pile area, mixed.
+    void SpreadOverPile();
     void StartRace(int levelId);
 };

@@ -55,6 +55,7 @@ public:
     // IRaceGrabber
     Letter* SelectedLetter() const override { return selectedLetter.Get(); }
     void SetActive(bool active) override { isActive = active; }
+    bool IsActive() const override { return isActive; }
 
     // fields: "isActive" (bool), "layerMask" (list of layer names or a number), "GrabUpValue" (number)
     void Deserialize(const nlohmann::json& fields) override;

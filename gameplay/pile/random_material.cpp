@@ -57,6 +57,11 @@ void RandomMaterial::LateUpdate() {
     if (letter->assignedMaterial != assignedMaterial) {
         Apply(letter->assignedMaterial);
     }
+    // A rejected cube blinks in the warning look, then shows its own again.
+    if (const bool flash = letter->WrongFlashOn(); _renderer && flash != flashShown) {
+        flashShown = flash;
+        _renderer->SetMaterial(flash ? std::string(kWrongMaterial) : RenderMaterialFor(assignedMaterial));
+    }
     if (_renderer && letter->visible != shown) {
         shown = letter->visible;
         _renderer->SetEnabled(shown);

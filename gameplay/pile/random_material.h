@@ -18,6 +18,8 @@ class RandomMaterial : public Engine::Component {
 public:
     // The renderer materials a look name maps to.
     static constexpr const char* kDefaultMaterial = "default";
+    // what a rejected cube blinks in (Letter::WrongFlashOn)
+    static constexpr const char* kWrongMaterial = "wrong";
     static const std::vector<std::string>& Colours();
 
     // the cube's renderer, looked up when the object is created
@@ -43,4 +45,5 @@ private:
     void Apply(const std::string& look);
     Letter* letter = nullptr;
     bool shown = true;
+    bool flashShown = false;
 };

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-EndGameRules::Badges EndGameRules::BadgeLevels(EndGameType endGameType, int level) {
+EndGameRules::Badges EndGameRules::BadgeLevels(EndGameType endGameType, int playedLevel) {
     switch (endGameType) {
         case EndGameType::PlayerWins:
-            return {level, level - 1};
+            return {playedLevel + 1, playedLevel};
         case EndGameType::BotWins:
-            return {level, level + 1};
+            return {playedLevel, playedLevel + 1};
         case EndGameType::TimeIsUp:
         default:
-            return {level, level};
+            return {playedLevel, playedLevel};
     }
 }
 

@@ -16,8 +16,10 @@ struct EndGameRules {
         bool next = false;
     };
 
-    // The winner's badge is one level above the loser's; a time-out shows both at the level.
-    static Badges BadgeLevels(EndGameType endGameType, int level);
+    // The winner's badge is one level above the loser's, the loser's at the level just played; a
+    // time-out shows both at it. Read from the played level rather than the profile's, so a replay of
+    // an earlier level shows that level.
+    static Badges BadgeLevels(EndGameType endGameType, int playedLevel);
     // After a win: home, replay and next. Otherwise home and replay, plus next when this game replayed a win.
     static Buttons RevealedButtons(EndGameType endGameType, bool restarted, RestartType restartType);
     // Replaying the level just played: a win replays level L - 1 (index L - 2), a loss index L - 1.

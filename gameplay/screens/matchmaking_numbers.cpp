@@ -31,12 +31,12 @@ int MatchmakingNumbers::BotScore(int botStreak, int playerScore, const RandomRan
 std::string MatchmakingNumbers::PlayerStreakCountText(int streak) {
     const Engine::Localization& terms = Engine::Localization::Main();
     return streak <= 0 ? terms.Get(RaceNames::Terms::NewPlayer)
-                       : terms.GetFormat(RaceNames::Terms::WinStreak, {std::to_string(streak)});
+                       : terms.GetPlural(RaceNames::Terms::WinStreak, streak);
 }
 
 std::string MatchmakingNumbers::BotStreakCountText(int streak) {
     const Engine::Localization& terms = Engine::Localization::Main();
-    return streak > 1 ? terms.GetFormat(RaceNames::Terms::WinStreak, {std::to_string(streak)})
+    return streak > 1 ? terms.GetPlural(RaceNames::Terms::WinStreak, streak)
                       : terms.Get(RaceNames::Terms::NewPlayer);
 }
 

@@ -131,7 +131,8 @@ Engine::Routine UIEndGame::PrepareRoutine(Engine::Ref<UIEndGame> screen, GameSta
     if (!screen) {
         co_return;
     }
-    const EndGameRules::Badges badges = EndGameRules::BadgeLevels(stats.endGameType, Player::GetLevel());
+    const EndGameRules::Badges badges =
+        EndGameRules::BadgeLevels(stats.endGameType, LevelManager::PlayedLevel());
     if (screen->playerLevel) {
         screen->playerLevel->SetText(std::to_string(badges.player));
     }

@@ -4,7 +4,8 @@
 #include "gameplay/session/race_names.h"
 
 // The exit confirmation "UIExitGame": leaving goes back to the menu and keeps nothing of the game
-// (no streak, stars, coins, level or score change); staying closes the panel.
+// (no streak, stars, coins, level or score change); staying closes the panel. While it is up the race
+// stands still (clock, bot, physics, grabbing).
 class UIExitGame : public Utilities::UI::UIElement {
 public:
     static constexpr const char* kPanelName = RaceNames::Panels::ExitGame;
@@ -13,6 +14,10 @@ public:
     void ExitGame();
 
     void Awake() override;
+    void OnEnable() override;
+    void Hide() override;
+    void OnDisable() override;
+    void OnDestroy() override;
     // Finds the parts and connects the buttons, once.
     void BindParts();
     bool partsBound = false;

@@ -125,7 +125,7 @@ void UIGame::Prepare() {
     if (Engine::UI::Text* text = whichLevelText.Get()) {
         text->SetText(
             Engine::TextCase::ToUpperInvariant(Engine::Localization::Main().Get(RaceNames::Terms::Level)) +
-            " " + std::to_string(Player::GetLevel()));
+            " " + std::to_string(LevelManager::PlayedLevel()));
         text->Owner().SetActive(true);
     }
 

@@ -15,6 +15,7 @@ public:
     virtual void Clear() = 0;
     // Grabbing allowed or not.
     virtual void SetActive(bool active) = 0;
+    virtual bool IsActive() const = 0;
     // Holds `letter` as if the finger had picked it; with `manuel` a tutorial or booster moves it
     // and the pointer is ignored meanwhile. A grabber that only watches (a test's) may leave it out.
     virtual void Grab(Letter* /*letter*/, bool /*manuel*/) {}

@@ -31,6 +31,7 @@ struct Sounds {
     static constexpr const char* LevelUnlock = "LevelUnlock01";
     static constexpr const char* NewRecord = "NewRecord02";
     static constexpr const char* ReachedGoal = "ReachedGoal";
+    static constexpr const char* WrongCube = "WrongCube";
     // The star sound of the n-th star of one letter (1-based); the fourth and later share the last.
     static constexpr std::array<const char*, 4> Stars = {"Star01", "Star02", "Star03", "Star04"};
 
@@ -38,9 +39,10 @@ struct Sounds {
         return Stars[starNumber < 1 ? 0 : (starNumber > 4 ? 3 : starNumber - 1)];
     }
 
-    static constexpr std::array<const char*, 16> All = {
-        BoosterAward, Bomb,        Clock,     ColorBomb,   Combo,    CubePress, GameStart, LevelCompleted,
-        LevelLose,    LevelUnlock, NewRecord, ReachedGoal, Stars[0], Stars[1],  Stars[2],  Stars[3]};
+    static constexpr std::array<const char*, 17> All = {
+        BoosterAward, Bomb,           Clock,     ColorBomb,   Combo,     CubePress,
+        GameStart,    LevelCompleted, LevelLose, LevelUnlock, NewRecord, ReachedGoal,
+        WrongCube,    Stars[0],       Stars[1],  Stars[2],    Stars[3]};
 };
 
 // Terms of the localisation table.
@@ -49,7 +51,8 @@ struct Terms {
     static constexpr const char* Full = "Full";
     static constexpr const char* Level = "Level";
     static constexpr const char* NewPlayer = "NewPlayer";
-    static constexpr const char* WinStreak = "Win0Streak";  // "{0}": the number of wins
+    // "{0}": the number of wins; "Win0Streak.one" and the like hold the plural forms (GetPlural)
+    static constexpr const char* WinStreak = "Win0Streak";
     static constexpr const char* Word = "Word";
     static constexpr const char* WordNumber = "Word0";  // "{0}": the word's number
 

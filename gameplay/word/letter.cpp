@@ -1,5 +1,7 @@
 #include "gameplay/word/letter.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/haptics.h"
@@ -7,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/core/object_tweens.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/core/tweens.h"
 #include "engine/localization/localization.h"
 #include "engine/localization/text_case.h"
@@ -115,6 +118,27 @@ void Letter::SendGrabbedLetterBack() {
     SetKinematic(false);
 }
 
+void Letter::FlashWrong() {
+    wrongFlashStart = Engine::Time::Elapsed();
+    RaceLinks::PlaySound(RaceNames::Sounds::WrongCube);
+    if (Player::HasInstance() && Player::ins().Settings.VibrationStatus) {
+        Engine::Haptics::Impact(Engine::HapticStyle::Light);
+    }
+}
+
+bool Letter::WrongFlashOn() const {
+    if (wrongFlashStart < 0.0) {
+        return false;
+    }
+    const double since = Engine::Time::Elapsed() - wrongFlashStart;
+    if (since < 0.0 || since >= kWrongFlashSeconds) {
+        return false;
+    }
+    // On for the first half of each blink.
+    const double blink = kWrongFlashSeconds / kWrongBlinks;
+    return std::fmod(since, blink) < blink / 2.0;
+}
+
 void Letter::OnTriggerEnter(Engine::Object* other) {
     LevelManager* level = LevelManager::ins();
     if (!level || level->endingGame || level->nextingWord || !other || !other->CompareTag(kDetectorTag)) {
@@ -149,6 +173,7 @@ bool Letter::Check(const std::string& currentWord) {
     const char expected = currentWord[static_cast<std::size_t>(index)];
     if (expected != UpperValue()) {
         SendGrabbedLetterBack();
+        FlashWrong();
         return false;
     }
     if (RaceLinks::grabber) {

@@ -16,12 +16,19 @@ class Rigidbody;
 class Letter : public Engine::Component {
 public:
     static constexpr const char* kDetectorTag = "LetterDetector";
+    // a rejected cube blinks kWrongBlinks times over kWrongFlashSeconds
+    static constexpr float kWrongFlashSeconds = 0.6f;
+    static constexpr int kWrongBlinks = 3;
 
     // Compares the cube with the next letter of `currentWord` (upper case) and places it in the word
     // bar or sends it back. True when placed.
     bool Check(const std::string& currentWord);
     // The grabber lets go and the cube goes back to physics; no push.
     void SendGrabbedLetterBack();
+    // A wrong cube's feedback as it drops back: it blinks in the warning look and "WrongCube" plays.
+    void FlashWrong();
+    // Whether the blink shows the warning look at this moment (game time).
+    bool WrongFlashOn() const;
     // The first character of value in upper case (0 for an empty value).
     char UpperValue() const;
 
@@ -50,4 +57,6 @@ public:
     std::string assignedMaterial;
     // Drawn or not (the clue hides the pile); the drawing reads it.
     bool visible = true;
+    // game time the last rejection of this cube began (negative: never)
+    double wrongFlashStart = -1.0;
 };

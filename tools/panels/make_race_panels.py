@@ -63,7 +63,7 @@ def panel_root(name, comp, fields, children, bg=None, ray=True):
 def write(name, tree, folder=None):
     OUTPUT.write_text(os.path.join(folder or OUT, name+".json"), json.dumps(tree, indent=2, ensure_ascii=False)+"\n")
 
-INK="#2E2A4FFF"; SOFT="#7A7799FF"; WHITE="#FFFFFFFF"; GOLD="#FFB930FF"; GREEN="#3DBE7AFF"; RED="#F0606AFF"; BLUE="#4F8CF0FF"
+INK="#2E2A4FFF"; SOFT="#7A7799FF"; WHITE="#FFFFFFFF"; GOLD="#FFB930FF"; GREEN="#3DBE7AFF"; RED="#F0606AFF"; BLUE="#4F8CF0FF"; LOSS="#5A5F8CFF"
 
 # ---------------- matchmaking
 def person_card(prefix, y, pic_color):
@@ -162,9 +162,16 @@ end = panel_root("UIEndGame","UIEndGame",{}, [
         for i,(x,y,s,c) in enumerate([(-260,-120,26,GOLD),(-180,-70,18,RED),(200,-90,24,GREEN),(270,-150,16,BLUE),
                                       (-300,-260,14,"#8A5CF0FF"),(300,-300,20,GOLD),(0,-60,16,RED)])], active=False),
     node("Card",[rt((0.5,0.5),(0.5,0.5),(0,0),(640,1000)), img(WHITE,56,False,shadow="#1B1A3A55")], [
-        node("Ribbon",[rt((0.5,1),(0.5,1),(0,-80),(560,110)), img(GOLD,55,False,shadow="#00000030")],[
-            label("playerWin","YOU WIN!",54,WHITE,True,shadow="#00000050"),
-            label("playerLost","YOU LOST",54,WHITE,True,shadow="#00000050"),
+        # Each end has its own banner: the screen shows one of the two labels, and each label is its
+        # whole ribbon (colour, mark and words), so a win and a loss never look alike.
+        node("playerWin",[rt((0.5,1),(0.5,1),(0,-80),(580,120)), img(GOLD,60,False,shadow="#B0700060")],[
+            node("Shine",[rt((0.5,1),(0.5,1),(0,-14),(520,20)), img("#FFE08A99",10,False)]),
+            label("Mark","★",52,WHITE,True,rt((0,0.5),(0,0.5),(70,0),(80,80)),shadow="#A0600080"),
+            label("Words","YOU WIN!",56,WHITE,True,rt((0,0),(1,1),(20,0),(-40,0)),shadow="#A0600080"),
+        ]),
+        node("playerLost",[rt((0.5,1),(0.5,1),(0,-80),(580,120)), img(LOSS,60,False,shadow="#2A2E5060")],[
+            label("Mark","✖",44,"#C9CDEBFF",True,rt((0,0.5),(0,0.5),(70,0),(80,80))),
+            label("Words","YOU LOST",56,WHITE,True,rt((0,0),(1,1),(20,0),(-40,0)),shadow="#1E2140A0"),
         ]),
         *fighter("player",-150,"#F08A5DFF"), *fighter("bot",150,"#5BB8E8FF"),
         label("botNameText","",26,SOFT,True,rt((0.5,1),(0.5,1),(150,-450),(260,36))),
@@ -174,9 +181,15 @@ end = panel_root("UIEndGame","UIEndGame",{}, [
         stat_row("scoreText","Score",-30,BLUE,"#"),
         stat_row("starText","Stars",-120,GOLD,"★"),
         stat_row("coinText","Coins",-210,"#E8A23AFF","C"),
-        button("homeButton", rt((0.5,0),(0.5,0),(-190,90),(150,100)), "#8A93B8FF","Home",30, active=False),
-        button("restartLevelButton", rt((0.5,0),(0.5,0),(0,90),(190,100)), BLUE,"Replay",32, active=False),
-        button("nextLevelButton", rt((0.5,0),(0.5,0),(190,90),(190,100)), GREEN,"Next",32, active=False),
+        # The buttons of the end sit in a row centred on the card, however many are shown.
+        node("Buttons",[rt((0.5,0),(0.5,0),(0,90),(600,100)),
+                        {"type":"HorizontalLayoutGroup","fields":{"spacing":24,"childAlignment":"MiddleCenter",
+                         "childControlWidth":False,"childControlHeight":False,
+                         "childForceExpandWidth":False,"childForceExpandHeight":False}}],[
+            button("homeButton", rt((0.5,0.5),(0.5,0.5),(0,0),(150,100)), "#8A93B8FF","Home",30, active=False),
+            button("restartLevelButton", rt((0.5,0.5),(0.5,0.5),(0,0),(190,100)), BLUE,"Replay",32, active=False),
+            button("nextLevelButton", rt((0.5,0.5),(0.5,0.5),(0,0),(190,100)), GREEN,"Next",32, active=False),
+        ]),
     ]),
 ], bg="#1B1A3AB3")
 write("UIEndGame", end)

@@ -265,6 +265,8 @@ GAME = {
                     "materials": [
                         {"name": "word bar", "colour": [1.0, 1.0, 1.0, 1.0], "letterColour": [1.0, 1.0, 1.0, 1.0], "specular": 0.1},
                         {"name": "word slot", "colour": [0.78, 0.76, 0.93, 1.0], "letterColour": [1.0, 1.0, 1.0, 1.0], "specular": 0.15},
+                        # a rejected cube blinks in this: hot red with a white letter
+                        {"name": "wrong", "colour": [0.96, 0.16, 0.22, 1.0], "letterColour": [1.0, 1.0, 1.0, 1.0], "specular": 0.4},
                     ]
                 },
             }

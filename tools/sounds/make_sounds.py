@@ -140,6 +140,13 @@ def effects():
     t.add(0, noise(0.03, release=0.02, seed=2, lowpass=0.5), 0.25)
     sounds["CubePress"] = t
 
+    # A wrong cube: two short falling buzzes, low and soft, so it reads as "no" without scolding.
+    t = Track(0.3)
+    for k, (f, to) in enumerate(((330, 250), (250, 185))):
+        t.add(k * 0.11, tone(f, 0.1, "soft_square", attack=0.003, release=0.04, glide_to=to), 0.45)
+    t.add(0, noise(0.04, release=0.03, seed=21, lowpass=0.3), 0.15)
+    sounds["WrongCube"] = t
+
     t = Track(1.0)
     for k, f in enumerate((1500, 1100)):
         t.add(k * 0.5, tone(f, 0.05, "sine", attack=0.001, release=0.04), 0.6)

@@ -131,6 +131,34 @@ TEST(LocalizationLanguage, DeviceRegionFollowsTheDefaultLocale) {
     ASSERT_TRUE(U_SUCCESS(status));
 }
 
+TEST(LocalizationPlural, CountsPickTheLanguagesPluralForm) {
+    EXPECT_EQ(Localization::PluralCategory("en", 1), "one");
+    EXPECT_EQ(Localization::PluralCategory("en", 0), "other");
+    EXPECT_EQ(Localization::PluralCategory("ru", 3), "few");  // the rules are ICU's, not ours
+    Localization terms;
+    ASSERT_TRUE(terms
+                    .LoadTerms(R"({"Win0Streak": {"en": "{0} wins in a row", "tr": "Üst üste {0} galibiyet"},
+                                   "Win0Streak.one": {"en": "{0} win in a row"},
+                                   "Stars0": {"en": "{0} stars", "tr": "{0} yıldız"}})")
+                    .isSuccess);
+    struct Case {
+        const char* language;
+        const char* term;
+        long long count;
+        const char* text;
+    };
+    for (const Case c :
+         {Case{"en", "Win0Streak", 1, "1 win in a row"}, Case{"en", "Win0Streak", 2, "2 wins in a row"},
+          Case{"en", "Win0Streak", 0, "0 wins in a row"},
+          // Turkish keeps the noun after a number; the English "one" form is not borrowed
+          Case{"tr", "Win0Streak", 1, "Üst üste 1 galibiyet"},
+          Case{"tr", "Win0Streak", 7, "Üst üste 7 galibiyet"},
+          Case{"en", "Stars0", 1, "1 stars"}}) {  // a term without forms: its one text
+        terms.SetLanguage(c.language);
+        EXPECT_EQ(terms.GetPlural(c.term, c.count), c.text) << c.language << " " << c.count;
+    }
+}
+
 TEST(LocalizationShipped, TermTableHasEnglishAndTurkishForEveryTerm) {
     const std::filesystem::path path =
         std::filesystem::path(WR_SOURCE_DIR) / "assets/Localization/terms.json";

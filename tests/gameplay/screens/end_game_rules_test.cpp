@@ -7,12 +7,14 @@ namespace {
 TEST(EndGameRulesTest, WinnerBadgeIsOneLevelAboveTheLoser) {
     struct Case {
         EndGameType type;
-        int player, bot;
+        int played, player, bot;
     };
-    // The profile level is 7 (already advanced after the win).
-    for (const Case c : {Case{EndGameType::PlayerWins, 7, 6}, Case{EndGameType::BotWins, 7, 8},
-                         Case{EndGameType::TimeIsUp, 7, 7}}) {
-        const auto badges = EndGameRules::BadgeLevels(c.type, 7);
+    // Level 6 won (the profile moves to 7); level 7 lost or timed out; level 1 won again as a replay
+    // while the profile stays at 2.
+    for (const Case c : {Case{EndGameType::PlayerWins, 6, 7, 6}, Case{EndGameType::BotWins, 7, 7, 8},
+                         Case{EndGameType::TimeIsUp, 7, 7, 7}, Case{EndGameType::PlayerWins, 1, 2, 1},
+                         Case{EndGameType::BotWins, 1, 1, 2}}) {
+        const auto badges = EndGameRules::BadgeLevels(c.type, c.played);
         EXPECT_EQ(badges.player, c.player) << static_cast<int>(c.type);
         EXPECT_EQ(badges.bot, c.bot) << static_cast<int>(c.type);
     }

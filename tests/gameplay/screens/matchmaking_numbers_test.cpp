@@ -69,7 +69,7 @@ TEST_F(MatchmakingNumbersTest, BotScoreRoundsHalvesToEven) {
 TEST_F(MatchmakingNumbersTest, StreakLines) {
     EXPECT_EQ(MatchmakingNumbers::PlayerStreakCountText(0), "New player");
     EXPECT_EQ(MatchmakingNumbers::PlayerStreakCountText(-3), "New player");
-    EXPECT_EQ(MatchmakingNumbers::PlayerStreakCountText(1), "1 wins in a row");
+    EXPECT_EQ(MatchmakingNumbers::PlayerStreakCountText(1), "1 win in a row");
     // The bot's line names a streak only above 1.
     EXPECT_EQ(MatchmakingNumbers::BotStreakCountText(1), "New player");
     EXPECT_EQ(MatchmakingNumbers::BotStreakCountText(4), "4 wins in a row");

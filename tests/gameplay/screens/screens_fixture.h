@@ -89,8 +89,8 @@ protected:
         Engine::Input::Main().BeginFrame();
     }
     static void Wait(double seconds) {
-        const double until = Engine::Time::Elapsed() + seconds - 1e-6;
-        while (Engine::Time::Elapsed() < until) {
+        const double until = Engine::Time::UnscaledTime() + seconds - 1e-6;
+        while (Engine::Time::UnscaledTime() < until) {
             Frame();
         }
     }

@@ -1,10 +1,15 @@
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_system.h"
 #include "framework/scenes/scene_loader.h"
 #include "gameplay/screens/race_screens_link.h"
 #include "gameplay/screens/score_upload.h"
@@ -14,6 +19,7 @@
 #include "gameplay/screens/ui_end_game.h"
 #include "gameplay/screens/ui_game.h"
 #include "gameplay/screens/ui_start_game.h"
+#include "gameplay/session/race_pause.h"
 #include "progress/settings/settings_manager.h"
 
 namespace {
@@ -127,7 +133,7 @@ TEST_F(ScreensFlowTest, MatchmakingShowsAStreakAfterALoss) {
     Wait(1.0);
     UIStartGame* start = Screen<UIStartGame>("UIStartGame");
     ASSERT_NE(start, nullptr);
-    EXPECT_EQ(TextOf(start->Owner(), "playerStreakCountText"), "1 wins in a row");
+    EXPECT_EQ(TextOf(start->Owner(), "playerStreakCountText"), "1 win in a row");
     EXPECT_EQ(TextOf(start->Owner(), "playerScoreText"), "400");
     // u × 1 + 400 + o with u in [20, 30] and o in [-200, 200).
     const int botScore = std::stoi(TextOf(start->Owner(), "botScoreText"));
@@ -137,6 +143,7 @@ TEST_F(ScreensFlowTest, MatchmakingShowsAStreakAfterALoss) {
 
 TEST_F(ScreensFlowTest, RaceScreenShowsScoresStarsClockAndBoosters) {
     UseLevel(1);
+    Player::ins().SetLevel(2);
     SettingsManager::ins()->hintToken = 1;
     SettingsManager::ins()->swapToken = 0;
     Player::ins().Tokens.hindsightToken = 0;
@@ -147,7 +154,8 @@ TEST_F(ScreensFlowTest, RaceScreenShowsScoresStarsClockAndBoosters) {
     ASSERT_NE(game, nullptr);
     Engine::Object& panel = game->Owner();
     EXPECT_EQ(RaceLinks::screen, static_cast<IRaceScreen*>(game));
-    EXPECT_EQ(TextOf(panel, "whichLevelText"), "LEVEL " + std::to_string(Player::GetLevel()));
+    // the level being played, even when the profile is past it (a replay of level 1 at level 2)
+    EXPECT_EQ(TextOf(panel, "whichLevelText"), "LEVEL 1");
 
     // per-game counts for clue and swap, the profile's for hindsight and new word
     EXPECT_TRUE(game->hintSkillButton->bgActive);
@@ -201,9 +209,19 @@ TEST_F(ScreensFlowTest, LeavingTheRaceChangesNothingInTheProfile) {
     ASSERT_TRUE(Tap("ExitButton"));
     Wait(1.0);
     ASSERT_NE(Panel("UIExitGame"), nullptr);
+    // The race stands still behind the question: game time stops, its own animations do not.
+    EXPECT_TRUE(RacePause::Paused());
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+    const double frozenAt = Engine::Time::Elapsed();
+    for (int frame = 0; frame < 30; ++frame) {
+        Frame();
+    }
+    EXPECT_EQ(Engine::Time::Elapsed(), frozenAt);
     // "Stay" closes the question and keeps the race.
     ASSERT_TRUE(Tap("StayButton"));
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
     Wait(1.0);
+    EXPECT_GT(Engine::Time::Elapsed(), frozenAt);
     EXPECT_EQ(Panel("UIExitGame"), nullptr);
     EXPECT_NE(Panel("UIGame"), nullptr);
     EXPECT_EQ(sceneLoads, 0);
@@ -221,6 +239,7 @@ TEST_F(ScreensFlowTest, LeavingTheRaceChangesNothingInTheProfile) {
 
 TEST_F(ScreensFlowTest, WinCountsUpThenNextLevelOpensBoostersAndMatchmaking) {
     bot->PrepareBot();
+    UseLevel(3);
     Player::ins().SetLevel(4);  // advanced by the win
     Player::ins().Settings.MusicValue = 0.3f;
     int uploads = 0;
@@ -266,6 +285,7 @@ TEST_F(ScreensFlowTest, WinCountsUpThenNextLevelOpensBoostersAndMatchmaking) {
 
 TEST_F(ScreensFlowTest, LossAfterReplayingAWinOffersReplayAndNext) {
     bot->PrepareBot();
+    UseLevel(3);
     Player::ins().SetLevel(4);
     level->restarted = true;
     level->restartType = RestartType::Win;
@@ -274,8 +294,9 @@ TEST_F(ScreensFlowTest, LossAfterReplayingAWinOffersReplayAndNext) {
     Engine::Object& panel = end->Owner();
     EXPECT_EQ(Played(), (std::vector<std::string>{"ColorBomb", "LevelLose04"}));
     EXPECT_EQ(scoreShown, (std::vector<std::string>{"0"}));
-    EXPECT_EQ(TextOf(panel, "playerLevel"), "4");
-    EXPECT_EQ(TextOf(panel, "botLevel"), "5");
+    // the badges name the level played (3), not the profile's
+    EXPECT_EQ(TextOf(panel, "playerLevel"), "3");
+    EXPECT_EQ(TextOf(panel, "botLevel"), "4");
     EXPECT_TRUE(Shown(panel, "playerLost"));
     EXPECT_TRUE(Shown(panel, "botWin"));
     EXPECT_FALSE(Shown(panel, "winVFX"));
@@ -293,6 +314,55 @@ TEST_F(ScreensFlowTest, LossAfterReplayingAWinOffersReplayAndNext) {
     ASSERT_NE(Panel("UIStartGame"), nullptr);
     EXPECT_TRUE(level->restarted);
     EXPECT_EQ(level->restartType, RestartType::Win);
+}
+
+// The drawn rectangle of the named control (x, y, width, height), if it is drawn.
+std::optional<glm::vec4> DrawnRect(const std::string& name) {
+    Engine::UI::UISystem::UpdateLayout();
+    for (const auto& item : Engine::UI::UISystem::Collect()) {
+        if (item.graphic->Owner().name == name) {
+            return glm::vec4(item.rect.x, item.rect.y, item.rect.width, item.rect.height);
+        }
+    }
+    return std::nullopt;
+}
+
+// The end screen after `type`: its banner drawn, `buttons` buttons in a row centred on the card.
+void ExpectEndLayout(UIEndGame* end, const char* banner, int buttons) {
+    ASSERT_NE(end, nullptr);
+    const std::optional<glm::vec4> card = DrawnRect("Card");
+    ASSERT_TRUE(card.has_value());
+    EXPECT_TRUE(DrawnRect(banner).has_value());
+    float left = 1e9f;
+    float right = -1e9f;
+    int shown = 0;
+    for (const char* name : {"homeButton", "restartLevelButton", "nextLevelButton"}) {
+        if (const std::optional<glm::vec4> button = DrawnRect(name)) {
+            left = std::min(left, button->x);
+            right = std::max(right, button->x + button->z);
+            ++shown;
+        }
+    }
+    EXPECT_EQ(shown, buttons);
+    EXPECT_NEAR((left + right) / 2.0f, card->x + card->z / 2.0f, 1.5f);
+}
+
+TEST_F(ScreensFlowTest, ALossHasItsOwnBannerAndItsTwoButtonsCentred) {
+    bot->PrepareBot();
+    Player::ins().SetLevel(4);
+    UIEndGame* end = RunEndScreen({EndGameType::TimeIsUp, 0.0f, 0, 0, 0});
+    ExpectEndLayout(end, "playerLost", 2);
+    // the banners differ in colour, not only in words
+    auto* win = ScreenParts::FindNamed(end->Owner(), "playerWin")->GetComponent<Engine::UI::Image>();
+    auto* loss = ScreenParts::FindNamed(end->Owner(), "playerLost")->GetComponent<Engine::UI::Image>();
+    ASSERT_TRUE(win && loss);
+    EXPECT_NE(win->color, loss->color);
+}
+
+TEST_F(ScreensFlowTest, AWinsThreeButtonsAreCentredToo) {
+    bot->PrepareBot();
+    Player::ins().SetLevel(4);
+    ExpectEndLayout(RunEndScreen({EndGameType::PlayerWins, 0.0f, 0, 0, 0}), "playerWin", 3);
 }
 
 TEST_F(ScreensFlowTest, HomeButtonLoadsTheMenuOnceAfterItsWait) {

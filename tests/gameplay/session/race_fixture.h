@@ -128,6 +128,7 @@ struct TestGrabber : IRaceGrabber {
     }
     void Clear() override { selected.Reset(); }
     void SetActive(bool value) override { active = value; }
+    bool IsActive() const override { return active; }
 
     Engine::Ref<Letter> selected;
     bool active = false;

@@ -58,6 +58,35 @@ TEST_F(WordAssemblyTest, LettersAreTakenStrictlyInOrder) {
     EXPECT_NEAR(glm::length(t->Owner().localPosition), 0.0f, 1e-4f);
 }
 
+TEST_F(WordAssemblyTest, AWrongCubeBlinksAndBuzzesAsItDropsBack) {
+    Race(8);  // LETTER
+    Letter* r = Cube('R');
+    Drop(r);
+    EXPECT_FALSE(r->used);
+    EXPECT_EQ(sounds.Named("WrongCube").size(), 1u);
+    EXPECT_TRUE(sounds.Named("BoosterAward").empty());
+    // on, off, on ... for the flash, then its own look again
+    int on = 0;
+    int changes = 0;
+    bool last = r->WrongFlashOn();
+    EXPECT_TRUE(last);
+    for (double t = 0.0; t < Letter::kWrongFlashSeconds + 0.2; t += 1.0 / 60.0) {
+        Run(1.0 / 60.0);
+        const bool now = r->WrongFlashOn();
+        on += now ? 1 : 0;
+        changes += now != last ? 1 : 0;
+        last = now;
+    }
+    EXPECT_FALSE(r->WrongFlashOn());
+    EXPECT_GT(on, 0);
+    EXPECT_GE(changes, 2 * Letter::kWrongBlinks - 1);
+    // a right cube neither blinks nor buzzes
+    Letter* l = Cube('L');
+    Drop(l);
+    EXPECT_FALSE(l->WrongFlashOn());
+    EXPECT_EQ(sounds.Named("WrongCube").size(), 1u);
+}
+
 TEST_F(WordAssemblyTest, OnlyTheHeldCubeOnTheDetectorCounts) {
     Race(1);
     Letter* c = Cube('C');
