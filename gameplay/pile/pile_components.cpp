@@ -9,6 +9,7 @@
 #include "gameplay/pile/material_library.h"
 #include "gameplay/pile/preview_display_view.h"
 #include "gameplay/pile/random_material.h"
+#include "gameplay/pile/tutorial_prompt_view.h"
 #include "gameplay/pile/vfx_manager.h"
 #include "gameplay/pile/word_caption_view.h"
 #include "gameplay/word/letter_template.h"
@@ -27,4 +28,5 @@ void RegisterPileComponents() {
     Engine::ComponentRegistry::Register<BonusBadgeView>("BonusBadgeView");
     Engine::ComponentRegistry::Register<WordCaptionView>("WordCaptionView");
     Engine::ComponentRegistry::Register<PreviewDisplayView>("PreviewDisplayView");
+    Engine::ComponentRegistry::Register<TutorialPromptView>("TutorialPromptView");
 }

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include <glm/vec4.hpp>
 
+#include "engine/localization/localization.h"
 #include "engine/localization/text_case.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "gameplay/screens/screen_parts.h"
+#include "progress/profile/player.h"
 
 namespace {
 
@@ -64,4 +67,18 @@ void AvatarBadge::Show(Engine::Object* picture, std::string_view colourKey, cons
             text->SetText(label);
         }
     }
+}
+
+std::string AvatarBadge::PlayerCountry() {
+    if (Player::HasInstance()) {
+        if (const std::optional<std::string>& country = Player::ins().Country; country && !country->empty()) {
+            return *country;
+        }
+    }
+    return Engine::Localization::DeviceRegionCode();
+}
+
+void AvatarBadge::ShowFlag(Engine::Object* picture, std::string_view country) {
+    const std::string code = Engine::TextCase::ToUpperInvariant(country);
+    Show(picture, code, code);
 }

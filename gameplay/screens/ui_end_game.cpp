@@ -106,8 +106,7 @@ Engine::Routine UIEndGame::PrepareRoutine(Engine::Ref<UIEndGame> screen, GameSta
 
     const Player& player = Player::ins();
     AvatarBadge::Show(screen->playerProfilePic.Get(), player.Name, AvatarBadge::Initial(player.Name));
-    const std::string country = player.Country.value_or("");
-    AvatarBadge::Show(screen->playerCountryImage.Get(), country, Engine::TextCase::ToUpperInvariant(country));
+    AvatarBadge::ShowFlag(screen->playerCountryImage.Get(), AvatarBadge::PlayerCountry());
     bool restarted = false;
     RestartType restartType = RestartType::None;
     if (const LevelManager* level = LevelManager::ins()) {

@@ -112,8 +112,7 @@ void UIGame::Prepare() {
 
     const Player& player = Player::ins();
     AvatarBadge::Show(playerProfilePic.Get(), player.Name, AvatarBadge::Initial(player.Name));
-    const std::string playerCountry = player.Country.value_or("");
-    AvatarBadge::Show(playerCountryImage.Get(), playerCountry, playerCountry);
+    AvatarBadge::ShowFlag(playerCountryImage.Get(), AvatarBadge::PlayerCountry());
     if (LevelManager* level = LevelManager::ins()) {
         const Bot& bot = level->bot;
         Write(botNameText.Get(), bot.user_name);

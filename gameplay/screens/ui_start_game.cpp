@@ -87,8 +87,7 @@ void UIStartGame::Prepare(const GameParameters& gameParameters) {
     const int streak = player.StreakWinCount;
     Write(playerNameText, player.Name);
     AvatarBadge::Show(playerProfilePic.Get(), player.Name, AvatarBadge::Initial(player.Name));
-    const std::string country = player.Country.value_or("");
-    AvatarBadge::Show(playerCountryImage.Get(), country, Engine::TextCase::ToUpperInvariant(country));
+    AvatarBadge::ShowFlag(playerCountryImage.Get(), AvatarBadge::PlayerCountry());
     Write(playerStreakTitleText, MatchmakingNumbers::StreakTitleText(Settings(), streak));
     Write(playerStreakCountText, MatchmakingNumbers::PlayerStreakCountText(streak));
     Write(playerScoreText, std::to_string(player.Score));

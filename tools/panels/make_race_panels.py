@@ -245,6 +245,11 @@ overlay = {"name":"RaceOverlay","layer":"UI","components":[
     node("WordCaption",[rt((0.5,1),(0.5,1),(0,-246),(520,84)), {"type":"WordCaptionView"}],
          [node("whichWordText",[stretch(), img("#2E2A4FE6",42,False,shadow="#00000033")],
                [label("Caption","",40,WHITE,True,shadow="#00000040")], active=False)]),
+    # The first level's hand says what it shows, in one line on a dark plate over the pile.
+    node("Tutorial",[stretch(), {"type":"TutorialPromptView"}],
+         [node("TutorialPrompt",[rt((0.5,0),(0.5,0),(0,250),(620,76)), img("#2E2A4FEE",38,False,shadow="#00000040")],
+               [label("Caption","Drag the letters to the bar, in order",30,WHITE,True,shadow="#00000040")],
+               active=False)]),
     # The bonus badge beside the bar: the multiplier in a gold disc with a draining white ring.
     node("bonus",[rt((1,1),(1,1),(-62,-304),(100,100)), img(GOLD,50,False,shadow="#00000040"), {"type":"BonusBadgeView"}],
          [node("bonusRadialSlider",[stretch(), img("#FFFFFFFF",50,False,type="Filled",fillMethod="Radial360",

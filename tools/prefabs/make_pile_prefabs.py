@@ -157,11 +157,12 @@ def hand_tree():
         "layer": "Ignore Raycast",
         "transform": {"rotation": r4([0, yaw, 0])},
         "children": [
-            piece("Cuff", [0, 0, finger_z - 1.2], [0.56, 0.16, 0.24], "blue"),
-            piece("Palm", [0, 0, finger_z - 0.82], [0.52, 0.14, 0.58], "default"),
-            piece("Knuckles", [-0.1, 0.04, finger_z - 0.5], [0.32, 0.18, 0.22], "default"),
-            piece("Thumb", [-0.3, 0.02, finger_z - 0.72], [0.14, 0.12, 0.36], "default", [0, -28, 0]),
-            piece("Index Finger", [0.12, 0.02, finger_z], [0.15, 0.12, finger_length], "default"),
+            # dark ink on the light floor, with a bright cuff: the hand reads at a glance
+            piece("Cuff", [0, 0, finger_z - 1.2], [0.56, 0.16, 0.24], "hand cuff"),
+            piece("Palm", [0, 0, finger_z - 0.82], [0.52, 0.14, 0.58], "hand"),
+            piece("Knuckles", [-0.1, 0.04, finger_z - 0.5], [0.32, 0.18, 0.22], "hand"),
+            piece("Thumb", [-0.3, 0.02, finger_z - 0.72], [0.14, 0.12, 0.36], "hand", [0, -28, 0]),
+            piece("Index Finger", [0.12, 0.02, finger_z], [0.15, 0.12, finger_length], "hand"),
         ],
     }
     return {
@@ -265,6 +266,8 @@ GAME = {
                     "materials": [
                         {"name": "word bar", "colour": [1.0, 1.0, 1.0, 1.0], "letterColour": [1.0, 1.0, 1.0, 1.0], "specular": 0.1},
                         {"name": "word slot", "colour": [0.78, 0.76, 0.93, 1.0], "letterColour": [1.0, 1.0, 1.0, 1.0], "specular": 0.15},
+                        {"name": "hand", "colour": [0.18, 0.16, 0.34, 1.0], "letterColour": [1.0, 1.0, 1.0, 1.0], "specular": 0.3},
+                        {"name": "hand cuff", "colour": [1.0, 0.72, 0.18, 1.0], "letterColour": [1.0, 1.0, 1.0, 1.0], "specular": 0.3},
                         # a rejected cube blinks in this: hot red with a white letter
                         {"name": "wrong", "colour": [0.96, 0.16, 0.22, 1.0], "letterColour": [1.0, 1.0, 1.0, 1.0], "specular": 0.4},
                     ]

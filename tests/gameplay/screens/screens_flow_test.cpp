@@ -5,12 +5,14 @@
 
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/localization/localization.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_system.h"
 #include "framework/scenes/scene_loader.h"
+#include "gameplay/screens/avatar_badge.h"
 #include "gameplay/screens/race_screens_link.h"
 #include "gameplay/screens/score_upload.h"
 #include "gameplay/screens/screens_fixture.h"
@@ -156,6 +158,13 @@ TEST_F(ScreensFlowTest, RaceScreenShowsScoresStarsClockAndBoosters) {
     EXPECT_EQ(RaceLinks::screen, static_cast<IRaceScreen*>(game));
     // the level being played, even when the profile is past it (a replay of level 1 at level 2)
     EXPECT_EQ(TextOf(panel, "whichLevelText"), "LEVEL 1");
+
+    // a profile without a country shows the device's region as its flag
+    Player::ins().Country.reset();
+    EXPECT_EQ(AvatarBadge::PlayerCountry(), Engine::Localization::DeviceRegionCode());
+    Player::ins().Country = "de";
+    AvatarBadge::ShowFlag(ScreenParts::FindNamed(panel, "playerCountryImage"), AvatarBadge::PlayerCountry());
+    EXPECT_EQ(TextOf(*ScreenParts::FindNamed(panel, "playerCountryImage"), "Label"), "DE");
 
     // per-game counts for clue and swap, the profile's for hindsight and new word
     EXPECT_TRUE(game->hintSkillButton->bgActive);
