@@ -16,6 +16,7 @@
 #include "server/http_server.h"
 #include "server/service.h"
 #include "server/sqlite_store.h"
+#include "server_fixture.h"
 
 namespace WordRaceServerTest {
 namespace {
@@ -202,6 +203,73 @@ TEST_F(HttpLimits, ConnectionsBeyondTheCapAreToldTheServerIsBusy) {
     const std::string reply = Ask(kDateRequest);
     EXPECT_EQ(StatusOf(reply), 503) << reply;
     EXPECT_EQ(EnvelopeOf(reply)["status_code"], "system_error");
+}
+
+}  // namespace
+}  // namespace WordRaceServerTest
+
+namespace WordRaceServerTest {
+namespace {
+
+// The address the abuse limits count: a trusted proxy's X-Forwarded-For, anyone else's peer address.
+class ForwardedAddresses : public ServerFixture {
+protected:
+    int Start(std::vector<std::string> trusted) {
+        WordRaceServer::ServiceOptions options;
+        options.limits.checksPerAddress = {2, 3600};
+        options.clock = [this] { return now.load(); };
+        options.log = [](std::string_view) {};
+        service = std::make_unique<WordRaceServer::Service>(*store, &mail, options);
+        WordRaceServer::HttpServerOptions http;
+        http.threads = 2;
+        http.ioThreads = 1;
+        http.accessLog = false;
+        http.trustedProxies = std::move(trusted);
+        server = std::make_unique<WordRaceServer::HttpServer>(*service, http);
+        const int port = server->Bind("127.0.0.1", 0);
+        serving = std::thread([this] { server->Listen(); });
+        return port;
+    }
+    void TearDown() override {
+        if (server) {
+            server->Stop();
+            serving.join();
+            server.reset();
+        }
+        ServerFixture::TearDown();
+    }
+    std::string Check(int port, const std::string& forwardedFor) {
+        std::string request = ToHttp(BuildRequest("GET", "check-user-name", {{"user_name", "someone"}}, {}));
+        request.insert(request.find("\r\n") + 2, "X-Forwarded-For: " + forwardedFor + "\r\n");
+        RawClient client(port);
+        EXPECT_TRUE(client.Write(request));
+        return EnvelopeOf(client.ReadReply()).value("status_code", std::string("(success)"));
+    }
+    std::unique_ptr<WordRaceServer::HttpServer> server;
+    std::thread serving;
+};
+
+TEST_F(ForwardedAddresses, OnlyATrustedProxyNamesTheClient) {
+    if (!store) {
+        return;
+    }
+    const int port = Start({"127.0.0.1"});
+    ASSERT_GT(port, 0);
+    EXPECT_EQ(Check(port, "192.0.2.1"), "(success)");
+    EXPECT_EQ(Check(port, "198.51.100.9, 192.0.2.1"), "(success)") << "the hop the proxy saw counts";
+    EXPECT_EQ(Check(port, "192.0.2.1"), "too_many_requests");
+    EXPECT_EQ(Check(port, "192.0.2.2"), "(success)") << "another player behind the proxy";
+}
+
+TEST_F(ForwardedAddresses, AForgedHeaderFromAnyoneElseIsIgnored) {
+    if (!store) {
+        return;
+    }
+    const int port = Start({});
+    ASSERT_GT(port, 0);
+    EXPECT_EQ(Check(port, "192.0.2.1"), "(success)");
+    EXPECT_EQ(Check(port, "192.0.2.2"), "(success)");
+    EXPECT_EQ(Check(port, "192.0.2.3"), "too_many_requests") << "all three came from 127.0.0.1";
 }
 
 }  // namespace
