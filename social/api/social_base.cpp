@@ -282,6 +282,8 @@ std::string SocialBase::StatusMessage(std::string_view statusCode) {
         {"unknown_parameter",
          "Unknown parameter received. This reaction could happen not always with unknown parameters."},
         {"missing_parameter", "A required parameter is missing."},
+        // Our server's abuse limits (password guessing, codes, availability checks) answer with this.
+        {"too_many_requests", "Too many requests of this kind in a short time; try again later."},
     };
     for (const auto& [code, message] : kMessages) {
         if (code == statusCode) {

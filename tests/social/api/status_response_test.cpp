@@ -77,6 +77,8 @@ TEST(StatusMessageTest, KeepsTypographicApostrophesAndTheUnknownText) {
               "token by new "
               "authentication request, and then to repeat current request with a new token.");
     EXPECT_EQ(SocialBase::StatusMessage("unknown_error"), "A generic error that doesn't fit in other types.");
+    EXPECT_EQ(SocialBase::StatusMessage("too_many_requests"),
+              "Too many requests of this kind in a short time; try again later.");
     EXPECT_EQ(SocialBase::StatusMessage(""), "UNKOWN ERROR");
     EXPECT_EQ(SocialBase::StatusMessage("AUTH_REQUIRED"), "UNKOWN ERROR");
 }
