@@ -62,6 +62,13 @@ constexpr float kFixedStep = 1.0f / 60.0f;
 constexpr int kHeadlessWidth = 720;
 constexpr int kHeadlessHeight = 1280;
 
+// When the process began, for the start-up times --trace-scenes prints.
+const std::chrono::steady_clock::time_point processStart = std::chrono::steady_clock::now();
+
+double SecondsSinceStart() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - processStart).count();
+}
+
 // Ctrl-C or a stop request ends the loop at the next frame, so the stores close cleanly.
 std::atomic<bool> stopRequested{false};
 
@@ -124,6 +131,8 @@ struct Loop {
     bool screenshotTaken = false;
     std::chrono::steady_clock::time_point previousFrame = std::chrono::steady_clock::now();
     bool reachedMenu = false;
+    bool toldFirstFrame = false;
+    bool toldMenuShown = false;
     bool sceneRequested = false;
     // races that have reached their end screen (headless: printed their result line)
     int racesReported = 0;
@@ -178,10 +187,17 @@ struct Loop {
             const bool windowed = !options.headless;
             const auto from = windowed ? previousFrame : started;
             const auto until = windowed ? started : std::chrono::steady_clock::now();
-            stats->OnFrame(std::chrono::duration<double>(until - from).count(),
-                           renderer ? renderer->LastFrameStats() : Engine::FrameStats{});
+            Engine::FrameStats frame = renderer ? renderer->LastFrameStats() : Engine::FrameStats{};
+            frame.liveObjects = Engine::SceneManager::ActiveScene().ObjectCount() +
+                                Engine::SceneManager::PersistentScene().ObjectCount();
+            stats->OnFrame(std::chrono::duration<double>(until - from).count(), frame);
         }
         previousFrame = started;
+        if (options.traceScenes && !toldMenuShown && Engine::SceneManager::ActiveSceneName() == "Menu" &&
+            !Utilities::Fader::OverlayColour().a) {
+            toldMenuShown = true;
+            std::fprintf(stderr, "start: menu shown after %.3f s\n", SecondsSinceStart());
+        }
         if (options.demo && Engine::SceneManager::ActiveSceneName() == "Menu" &&
             !Utilities::Fader::OverlayColour().a) {
             reachedMenu = true;
@@ -245,6 +261,10 @@ struct Loop {
             }
         }
         renderer->Present();
+        if (options.traceScenes && !toldFirstFrame) {
+            toldFirstFrame = true;
+            std::fprintf(stderr, "start: first frame after %.3f s\n", SecondsSinceStart());
+        }
     }
 };
 

@@ -20,6 +20,7 @@ void StatsPrinter::OnFrame(double frameSeconds, const FrameStats& stats) {
     triangles_ += stats.triangles;
     lastDrawCalls_ = stats.drawCalls;
     lastTriangles_ = stats.triangles;
+    last_ = stats;
     if (elapsed_ >= 1.0) {
         Flush();
     }
@@ -33,9 +34,11 @@ std::string StatsPrinter::Summary() const {
     const double avgMs = elapsed_ * 1000.0 / frames_;
     std::snprintf(
         line, sizeof line,
-        "stats: %d frames, frame %.2f ms avg / %.2f ms max, %.1f draw calls, %lld triangles per frame",
+        "stats: %d frames, frame %.2f ms avg / %.2f ms max, %.1f draw calls, %lld triangles per frame; "
+        "objects %zu, textures %d, buffers %d",
         frames_, avgMs, maxFrame_ * 1000.0, static_cast<double>(drawCalls_) / frames_,
-        static_cast<long long>(triangles_ / frames_));
+        static_cast<long long>(triangles_ / frames_), last_.liveObjects, last_.glObjects.textures,
+        last_.glObjects.buffers);
     return line;
 }
 

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 
 namespace Engine {
+
+// GL objects alive at one moment; long runs compare them over time.
+struct GlObjectCounts {
+    int textures = 0;
+    int buffers = 0;
+    int vertexArrays = 0;
+};
 
 // What one frame cost the GPU side: counted by the renderer as it issues draws.
 struct FrameStats {
@@ -13,10 +21,14 @@ struct FrameStats {
     int instances = 0;  // cube and box instances drawn
     int particles = 0;
     int quads2d = 0;
+    // at the end of the frame: live engine objects (filled in by the loop) and GL objects
+    std::size_t liveObjects = 0;
+    GlObjectCounts glObjects;
 };
 
 // Gathers frames and writes one line per second of wall time: frame time average and maximum,
-// draw calls and triangles per frame. The app's --stats switch turns it on.
+// draw calls and triangles per frame, and the live objects, textures and GL buffers at the last frame. The
+// app's --stats switch turns it on.
 class StatsPrinter {
 public:
     using Output = std::function<void(const std::string&)>;
@@ -41,6 +53,7 @@ private:
     std::int64_t triangles_ = 0;
     int lastDrawCalls_ = 0;
     std::int64_t lastTriangles_ = 0;
+    FrameStats last_;
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -49,15 +50,48 @@ struct GlTexture {
 constexpr float kLetterHeightOnFace = 0.56f;
 constexpr float kLetterMaxWidthOnFace = 0.7f;
 
+// Live GL objects of every renderer, for long-run checks (a count that only grows is a leak).
+GlObjectCounts glObjects;
+
+void GenBuffer(GLuint* id) {
+    glGenBuffers(1, id);
+    ++glObjects.buffers;
+}
+void DeleteBuffer(GLuint* id) {
+    if (*id != 0) {
+        glDeleteBuffers(1, id);
+        --glObjects.buffers;
+        *id = 0;
+    }
+}
+void GenVertexArray(GLuint* id) {
+    glGenVertexArrays(1, id);
+    ++glObjects.vertexArrays;
+}
+void DeleteVertexArray(GLuint* id) {
+    if (*id != 0) {
+        glDeleteVertexArrays(1, id);
+        --glObjects.vertexArrays;
+        *id = 0;
+    }
+}
+void DeleteTexture(GLuint* id) {
+    if (*id != 0) {
+        glDeleteTextures(1, id);
+        --glObjects.textures;
+        *id = 0;
+    }
+}
+
 GlMesh UploadMesh(const MeshData& data) {
     GlMesh mesh;
-    glGenVertexArrays(1, &mesh.vao);
+    GenVertexArray(&mesh.vao);
     glBindVertexArray(mesh.vao);
-    glGenBuffers(1, &mesh.vbo);
+    GenBuffer(&mesh.vbo);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
                  data.vertices.data(), GL_STATIC_DRAW);
-    glGenBuffers(1, &mesh.ibo);
+    GenBuffer(&mesh.ibo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)), data.indices.data(),
@@ -78,9 +112,9 @@ GlMesh UploadMesh(const MeshData& data) {
 }
 
 void DestroyMesh(GlMesh& mesh) {
-    glDeleteVertexArrays(1, &mesh.vao);
-    glDeleteBuffers(1, &mesh.vbo);
-    glDeleteBuffers(1, &mesh.ibo);
+    DeleteVertexArray(&mesh.vao);
+    DeleteBuffer(&mesh.vbo);
+    DeleteBuffer(&mesh.ibo);
     mesh = {};
 }
 
@@ -99,6 +133,7 @@ void PointInstanceAttributes(GLuint firstLocation, int vec4Count, GLsizei stride
 GLuint UploadTexture(const Image& image, bool mipmaps) {
     GLuint id = 0;
     glGenTextures(1, &id);
+    ++glObjects.textures;
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -148,20 +183,29 @@ Renderer::~Renderer() {
 RenderStatus Renderer::Init(const RendererConfig& config) {
     Shutdown();
     headless_ = config.headless;
-    RenderStatus status = atlas_.Build(config.atlas);
-    if (!status.ok) {
-        return status;
-    }
     CreateDefaultMaterials();
     if (headless_) {
+        const RenderStatus built = atlas_.Build(config.atlas);
+        if (!built.ok) {
+            return built;
+        }
         camera_.SetViewport(
             {static_cast<float>(config.window.width), static_cast<float>(config.window.height)});
         ready_ = true;
         return RenderStatus::Ok();
     }
-    status = window_.Open(config.window);
+    // The glyphs render on a worker while the window and its GL context open, the two slowest parts
+    // of the start; the atlas is only needed once the context is there to take its texture.
+    std::future<RenderStatus> atlasBuilt =
+        std::async(std::launch::async, [this, atlas = config.atlas] { return atlas_.Build(atlas); });
+    RenderStatus status = window_.Open(config.window);
+    const RenderStatus built = atlasBuilt.get();
     if (!status.ok) {
         return status;
+    }
+    if (!built.ok) {
+        window_.Close();
+        return built;
     }
     gpu_ = std::make_unique<Gpu>();
     Gpu& gpu = *gpu_;
@@ -192,23 +236,23 @@ RenderStatus Renderer::Init(const RendererConfig& config) {
     gpu.meshes[1] = UploadMesh(box);
     gpu.meshTriangles[0] = static_cast<int>(rounded.TriangleCount());
     gpu.meshTriangles[1] = static_cast<int>(box.TriangleCount());
-    glGenBuffers(1, &gpu.instanceBuffer);
+    GenBuffer(&gpu.instanceBuffer);
 
     const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
-    glGenVertexArrays(1, &gpu.quadVao);
+    GenVertexArray(&gpu.quadVao);
     glBindVertexArray(gpu.quadVao);
-    glGenBuffers(1, &gpu.quadVbo);
+    GenBuffer(&gpu.quadVbo);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.quadVbo);
     glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
-    glGenBuffers(1, &gpu.particleBuffer);
+    GenBuffer(&gpu.particleBuffer);
     glBindVertexArray(0);
 
-    glGenVertexArrays(1, &gpu.canvasVao);
+    GenVertexArray(&gpu.canvasVao);
     glBindVertexArray(gpu.canvasVao);
-    glGenBuffers(1, &gpu.canvasVbo);
-    glGenBuffers(1, &gpu.canvasIbo);
+    GenBuffer(&gpu.canvasVbo);
+    GenBuffer(&gpu.canvasIbo);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.canvasVbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.canvasIbo);
     const auto stride = static_cast<GLsizei>(sizeof(Vertex2D));
@@ -255,17 +299,15 @@ void Renderer::Shutdown() {
         gpu.canvas.Destroy();
         DestroyMesh(gpu.meshes[0]);
         DestroyMesh(gpu.meshes[1]);
-        glDeleteBuffers(1, &gpu.instanceBuffer);
-        glDeleteBuffers(1, &gpu.quadVbo);
-        glDeleteBuffers(1, &gpu.particleBuffer);
-        glDeleteVertexArrays(1, &gpu.quadVao);
-        glDeleteBuffers(1, &gpu.canvasVbo);
-        glDeleteBuffers(1, &gpu.canvasIbo);
-        glDeleteVertexArrays(1, &gpu.canvasVao);
-        for (const GlTexture& texture : gpu.textures) {
-            if (texture.id != 0) {
-                glDeleteTextures(1, &texture.id);
-            }
+        DeleteBuffer(&gpu.instanceBuffer);
+        DeleteBuffer(&gpu.quadVbo);
+        DeleteBuffer(&gpu.particleBuffer);
+        DeleteVertexArray(&gpu.quadVao);
+        DeleteBuffer(&gpu.canvasVbo);
+        DeleteBuffer(&gpu.canvasIbo);
+        DeleteVertexArray(&gpu.canvasVao);
+        for (GlTexture& texture : gpu.textures) {
+            DeleteTexture(&texture.id);
         }
     }
     gpu_.reset();
@@ -510,10 +552,12 @@ void Renderer::DestroyTexture(TextureId id) {
         return;
     }
     GlTexture& texture = gpu_->textures[id];
-    if (texture.id != 0) {
-        glDeleteTextures(1, &texture.id);
-    }
+    DeleteTexture(&texture.id);
     texture = {};
+}
+
+GlObjectCounts Renderer::LiveGlObjects() {
+    return glObjects;
 }
 
 glm::ivec2 Renderer::TextureSize(TextureId id) const {
@@ -546,6 +590,7 @@ void Renderer::EndFrame() {
     inFrame_ = false;
     if (!gpu_) {
         lastStats_ = stats_;
+        lastStats_.glObjects = glObjects;
         return;
     }
     const glm::ivec2 drawable = DrawableSize();
@@ -585,6 +630,7 @@ void Renderer::EndFrame() {
 
     glBindVertexArray(0);
     lastStats_ = stats_;
+    lastStats_.glObjects = glObjects;
 }
 
 void Renderer::Present() {

@@ -118,6 +118,8 @@ public:
     TextureId CreateTexture(const Image& image);
     void DestroyTexture(TextureId id);
     glm::ivec2 TextureSize(TextureId id) const;
+    // GL textures, buffers and vertex arrays alive now, made by any renderer (none headless).
+    static GlObjectCounts LiveGlObjects();
     const GlyphAtlas& Glyphs() const { return atlas_; }
 
     // frame
