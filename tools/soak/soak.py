@@ -172,7 +172,15 @@ def main():
         print(f"verdict: UNDECIDED (the run ended before race {base + 1})")
         return 2
     last = max(game.race_rss)
-    growth = (game.race_rss[last] - game.race_rss[base]) / 1024
+    # Resident memory swings by a few MB within a race (scene changes, the driver's buffers): compare the
+    # median of the three samples from the baseline race on with the median of the last three.
+    after_base = [rss for _, races, rss, _ in samples if races >= base and rss is not None]
+    if len(after_base) >= 6:
+        start_kb = sorted(after_base[:3])[1]
+        end_kb = sorted(after_base[-3:])[1]
+    else:
+        start_kb, end_kb = game.race_rss[base], game.race_rss[last]
+    growth = (end_kb - start_kb) / 1024
     per_race = growth / (last - base)
     problems = []
     if growth > args.tolerance_mb:
