@@ -170,7 +170,7 @@ end = panel_root("UIEndGame","UIEndGame",{}, [
             label("Words","YOU WIN!",56,WHITE,True,rt((0,0),(1,1),(20,0),(-40,0)),shadow="#A0600080"),
         ]),
         node("playerLost",[rt((0.5,1),(0.5,1),(0,-80),(580,120)), img(LOSS,60,False,shadow="#2A2E5060")],[
-            label("Mark","✖",44,"#C9CDEBFF",True,rt((0,0.5),(0,0.5),(70,0),(80,80))),
+            label("Mark","×",60,"#C9CDEBFF",True,rt((0,0.5),(0,0.5),(70,0),(80,80))),
             label("Words","YOU LOST",56,WHITE,True,rt((0,0),(1,1),(20,0),(-40,0)),shadow="#1E2140A0"),
         ]),
         *fighter("player",-150,"#F08A5DFF"), *fighter("bot",150,"#5BB8E8FF"),
