@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -32,6 +33,7 @@
 #include "engine/localization/localization.h"
 #include "engine/platform/credential_store.h"
 #include "engine/platform/http_client.h"
+#include "engine/platform/instance_lock.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/platform/user_data_paths.h"
 #include "engine/render/frame_stats.h"
@@ -40,6 +42,9 @@
 #include "engine/ui/ui_system.h"
 #include "framework/scenes/fader.h"
 #include "framework/scenes/scene_loader.h"
+#include "gameplay/data/json_loader.h"
+#include "gameplay/data/level.h"
+#include "gameplay/data/level_data.h"
 #include "gameplay/pile/playground_scene.h"
 #include "gameplay/scene/game_scene_components.h"
 #include "gameplay/scene/race_result.h"
@@ -96,14 +101,26 @@ void RegisterScenes() {
     }
 }
 
-// Opens what the game keeps on this machine; false (with the reason on stderr) when it cannot.
-bool OpenUserData(const AppOptions& options) {
+// Opens what the game keeps on this machine; false (with the reason on stderr) when it cannot. The
+// folder stays locked to this run until `lock` goes.
+bool OpenUserData(const AppOptions& options, Engine::InstanceLock& lock) {
     const Engine::PlatformStatus folder = Engine::UserDataPaths::Initialise(options.dataDir);
     if (!folder.ok) {
         std::cerr << "wordrace: cannot use the user data folder: " << folder.message << "\n";
         return false;
     }
     const auto& root = Engine::UserDataPaths::Root();
+    // Before anything is opened there: a second copy on the same folder would overwrite the
+    // first one's profile with its own.
+    const Engine::InstanceLock::Result locked = lock.Acquire(root / Engine::InstanceLock::kFileName);
+    if (locked.outcome != Engine::InstanceLock::Outcome::Held) {
+        std::cerr << "wordrace: the user data folder " << root.string() << " is " << locked.message
+                  << (locked.outcome == Engine::InstanceLock::Outcome::Busy
+                          ? "; close that one first, or give this one its own folder with --data-dir"
+                          : "")
+                  << "\n";
+        return false;
+    }
     Engine::Application::SetPersistentDataPath(root);
     if (Engine::UserDataPaths::CreateFolder(Engine::UserDataPaths::LogsFolder()).ok) {
         Engine::Logger::SetFile(Engine::UserDataPaths::LogFile());
@@ -122,6 +139,29 @@ bool OpenUserData(const AppOptions& options) {
     return true;
 }
 
+// The scenes --scene may open: every registered one but the start-up pair, which lead to the menu.
+std::vector<std::string> OpenableScenes() {
+    std::vector<std::string> names;
+    for (const std::string& name : Engine::SceneManager::SceneNames()) {
+        if (name != "Start" && name != "Loading") {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+std::string JoinNames(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names) {
+        joined += (joined.empty() ? "" : ", ") + name;
+    }
+    return joined;
+}
+
+// A headless race run that sees no race end in this much game time is stuck (a race with its
+// matchmaking, previews, clock and end screen takes a few minutes at most).
+constexpr double kHeadlessRaceLimit = 900.0;
+
 struct Loop {
     const AppOptions& options;
     Engine::Renderer* renderer = nullptr;  // nullptr when nothing is drawn
@@ -134,6 +174,11 @@ struct Loop {
     bool toldFirstFrame = false;
     bool toldMenuShown = false;
     bool sceneRequested = false;
+    // headless race runs: game time of the last race end (or of the start), and whether the game
+    // scene has been entered since then
+    double lastRaceEndAt = 0.0;
+    int racesSeen = 0;
+    bool inRace = false;
     // races that have reached their end screen (headless: printed their result line)
     int racesReported = 0;
     // game seconds since the last race's line, while its uploads finish
@@ -207,6 +252,10 @@ struct Loop {
             !AwaitingUploads(dt)) {
             return false;  // the run ends once its races' lines (and their uploads) are out
         }
+        if (options.headless && (options.level > 0 || options.autoplay) && !CheckRaceProgress()) {
+            exitCode = 1;
+            return false;
+        }
         if (options.autoplay && !autoplayer.Failure().empty()) {
             std::cerr << "wordrace: the autoplayer cannot go on: " << autoplayer.Failure() << "\n";
             exitCode = 1;
@@ -240,6 +289,32 @@ struct Loop {
         const bool expected =
             social && social->isAuthenticated && SocialLink::UploadsStarted() < racesReported;
         return expected || SocialLink::UploadsPending() > 0;
+    }
+
+    // Headless race runs end by themselves; false (with the reason on stderr) when this one cannot.
+    bool CheckRaceProgress() {
+        const std::string scene = Engine::SceneManager::ActiveSceneName();
+        if (racesReported != racesSeen) {
+            racesSeen = racesReported;
+            lastRaceEndAt = gameSeconds;
+            inRace = false;
+        }
+        const SettingsManager* manager = SettingsManager::ins();
+        const std::string gameScene = manager ? manager->gameSettings.sceneGame : "Game";
+        if (scene == gameScene) {
+            inRace = true;
+        } else if (inRace && scene != "Loading" && !autoplayer.LeftRace()) {
+            // Out of the game scene with no race ended and nobody pressing exit: it gave up.
+            std::cerr << "wordrace: the race could not be played and the game went back to " << scene
+                      << " (the log says why)\n";
+            return false;
+        }
+        if (gameSeconds - lastRaceEndAt > kHeadlessRaceLimit) {
+            std::cerr << "wordrace: no race ended in " << kHeadlessRaceLimit
+                      << " s of game time; the run cannot make progress (in scene " << scene << ")\n";
+            return false;
+        }
+        return true;
     }
 
     void Draw() {
@@ -291,10 +366,33 @@ int main(int argc, char** argv) {
     Engine::AppIdentity::Set({"Word Race", "wordrace", WR_VERSION});
     // An installed copy reads its assets beside its executable; a build-tree run reads the source tree.
     Engine::AssetRoot::SetInstalledLocation(WR_INSTALLED_ASSETS);
-    if (!OpenUserData(options)) {
+    RegisterScenes();
+    if (!options.scene.empty()) {
+        const std::vector<std::string> scenes = OpenableScenes();
+        if (std::find(scenes.begin(), scenes.end(), options.scene) == scenes.end()) {
+            std::cerr << "wordrace: option --scene needs one of " << JoinNames(scenes) << ", got '"
+                      << options.scene << "'\nTry 'wordrace --help' for the options.\n";
+            return 2;
+        }
+    }
+    // The profile's level must lie in the table: --level is checked against it, and a stored level
+    // outside it is moved into it as the profile loads.
+    const int levelCount = static_cast<int>(JsonLoader::Load<Level>(LevelData::kResourceName).size());
+    if (options.level > 0 && levelCount == 0) {
+        std::cerr << "wordrace: option --level cannot be used: the levels table could not be read\n";
+        return 1;
+    }
+    if (options.level > levelCount) {
+        std::cerr << "wordrace: option --level needs a level from 1 to " << levelCount << ", got "
+                  << options.level << "\nTry 'wordrace --help' for the options.\n";
+        return 2;
+    }
+    Engine::InstanceLock dataLock;
+    if (!OpenUserData(options, dataLock)) {
         return 1;
     }
     Engine::Logger::Info("Assets from " + Engine::AssetRoot::Get().string());
+    Player::SetLevelCount(levelCount);
     Engine::Localization::Main().Start();
     // The social request layer reads its token, device id, language and server settings from here on.
     Vemra::SocialApi::PlatformWiring::Connect();
@@ -309,7 +407,6 @@ int main(int argc, char** argv) {
         Engine::Random::Default().Seed(*options.seed);
     }
 
-    RegisterScenes();
     if (options.traceScenes) {
         Engine::SceneManager::AddActivatedListener(
             [](const std::string& name) { std::fprintf(stderr, "scene: %s\n", name.c_str()); });

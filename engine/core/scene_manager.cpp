@@ -52,6 +52,15 @@ bool SceneManager::HasScene(std::string_view name) {
     return builders.find(name) != builders.end();
 }
 
+std::vector<std::string> SceneManager::SceneNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : RuntimeState::Get().builders) {
+        names.push_back(entry.first);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 bool SceneManager::LoadScene(std::string_view name) {
     if (!HasScene(name)) {
         Logger::Error("Scene '" + std::string(name) + "' is not registered; staying in '" +

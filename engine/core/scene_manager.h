@@ -35,6 +35,8 @@ public:
     // 8 ms by default.
     static void SetPreparationBudget(double seconds);
     static bool HasScene(std::string_view name);
+    // The registered scene names, in name order.
+    static std::vector<std::string> SceneNames();
 
     // switching
     // Requests a switch at the end of this frame; false (with an error naming the scene) for an unknown one.

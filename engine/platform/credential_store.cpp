@@ -11,7 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include <sys/stat.h>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <map>
 #include <mutex>
@@ -43,9 +45,15 @@ bool ForceOwnerOnly(const std::filesystem::path& file) {
     const int permissions = SecureFile::Permissions(file);
     if (permissions < 0 || (permissions & 077) == 0)
         return true;
-    Logger::Warning("Credential store: " + file.filename().string() +
-                    " was readable by others; now owner-only");
-    return ::chmod(file.c_str(), 0600) == 0;
+    const std::string name = file.filename().string();
+    if (::chmod(file.c_str(), 0600) != 0) {
+        const int error = errno;
+        Logger::Error("Credential store: " + name +
+                      " is readable by others and could not be made owner-only: " + std::strerror(error));
+        return false;
+    }
+    Logger::Warning("Credential store: " + name + " was readable by others; now owner-only");
+    return true;
 }
 
 }  // namespace

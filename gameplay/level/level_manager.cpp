@@ -267,7 +267,10 @@ Engine::Routine LevelManager::LoadLevelRoutine(int levelIndex) {
     const Level* row = levels ? levels->GetLevel(levelIndex) : nullptr;
     if (!row) {
         Engine::Logger::Error("LevelManager: no level row " + std::to_string(levelIndex + 1) +
-                              " in the levels table; the level is not loaded.");
+                              " in the levels table; the level is not loaded, back to the menu.");
+        if (RaceLinks::panels) {
+            RaceLinks::panels->ReturnToMenu();
+        }
         co_return;
     }
     currentLevel = *row;

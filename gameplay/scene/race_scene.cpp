@@ -6,6 +6,8 @@
 #include "engine/core/logger.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
+#include "framework/core/settings_manager.h"
+#include "framework/scenes/scene_loader.h"
 #include "gameplay/bot/bot_player.h"
 #include "gameplay/data/bot_data.h"
 #include "gameplay/data/letter_data.h"
@@ -117,6 +119,11 @@ void RaceScene::SetEventSystemEnabled(bool enabled) {
         NoteRaceEnd();
     }
     panels.SetEventSystemEnabled(enabled);
+}
+
+void RaceScene::ReturnToMenu() {
+    const SettingsManager* settings = SettingsManager::ins();
+    Utilities::SceneLoader::Load(settings ? settings->gameSettings.sceneMenu : GameSettings().sceneMenu);
 }
 
 void RaceScene::NoteRaceEnd() {

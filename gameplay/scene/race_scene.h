@@ -26,6 +26,7 @@ public:
     void ShowGame() override;
     void ShowEndGame(const GameStats& stats) override;
     void SetEventSystemEnabled(bool enabled) override;
+    void ReturnToMenu() override;
 
     // The result of a race that ended with these stats; the bot's tally and the clock's length as
     // they were when the race froze (the level is cleared before the end screen opens).

@@ -16,4 +16,7 @@ public:
     virtual void ShowEndGame(const GameStats& stats) = 0;
     // The UI event system on or off (no taps on controls while off).
     virtual void SetEventSystemEnabled(bool enabled) = 0;
+    // A race that cannot be played (its level is not in the table) goes back to the menu, so the
+    // player is never left on a screen without controls.
+    virtual void ReturnToMenu() {}
 };

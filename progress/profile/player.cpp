@@ -19,6 +19,7 @@ struct LiveState {
     std::function<void(int)> avatarLoader;
     std::function<std::string()> region;
     std::function<std::string()> language;
+    int levelCount = 0;
 };
 
 LiveState& State() {
@@ -77,8 +78,9 @@ Player& Player::ins() {
         const bool firstStart = std::find(state.live.FirstRuns.begin(), state.live.FirstRuns.end(),
                                           "startup") == state.live.FirstRuns.end();
         FirstRunControl(false);
+        const bool repaired = RepairLevel(state.live);
         // An older text carried the password in the clear: rewrite it without at once.
-        if (hadPassword && !firstStart)
+        if ((hadPassword || repaired) && !firstStart)
             SavePlayer(state.live, false, false);
     }
     return state.live;
@@ -168,6 +170,7 @@ void Player::SetPlayer(const std::string& json) {
     state.live = std::move(*restored);
     state.loaded = true;
     state.live.AdoptPendingSocialPass();
+    RepairLevel(state.live);
     if (state.avatarLoader)
         state.avatarLoader(state.live.SocialAvatar);
     SavePlayer(state.live, true, false);
@@ -212,6 +215,32 @@ bool Player::AddScore(int amount) {
 }
 bool Player::AddLevel(int amount) {
     return AddChecked(ins().level, amount);
+}
+
+// the level range
+
+bool Player::RepairLevel(Player& player) {
+    const int count = State().levelCount;
+    const int repaired = std::max(1, count > 0 ? std::min(player.level, count) : player.level);
+    if (repaired == player.level)
+        return false;
+    Engine::Logger::Warning(
+        "Player: the stored level " + std::to_string(player.level) + " is outside " +
+        (count > 0 ? "the levels 1 to " + std::to_string(count) : std::string("the levels")) +
+        "; moved to level " + std::to_string(repaired));
+    player.level = repaired;
+    return true;
+}
+
+void Player::SetLevelCount(int count) {
+    LiveState& state = State();
+    state.levelCount = std::max(count, 0);
+    if (state.loaded && RepairLevel(state.live))
+        SavePlayer(state.live, false, false);
+}
+
+int Player::LevelCount() {
+    return State().levelCount;
 }
 
 // hooks

@@ -123,6 +123,12 @@ public:
     static void SetCloudSaveSink(ICloudSaveSink* sink);
     // Asked to load the social avatar of a restored profile (the social client wires this).
     static void SetSocialAvatarLoader(std::function<void(int)> loader);
+    // The number of levels the game has. A profile whose level lies outside 1..count (an older
+    // table, a hand-edited or damaged save) is moved to the nearest level in that range, with a log
+    // line, as it loads; the live profile too when it is already loaded. 0 = unknown: only levels
+    // below 1 are repaired.
+    static void SetLevelCount(int count);
+    static int LevelCount();
     // Region and language codes for the first-run values; default: the device locale.
     static void SetLocaleProvider(std::function<std::string()> region, std::function<std::string()> language);
 
@@ -138,6 +144,8 @@ private:
     // Moves a password read from an older text into the credential store; true if there was one.
     bool AdoptPendingSocialPass();
     static void ApplyFirstRunValues(Player& player);
+    // Moves the level into 1..LevelCount(); true (logged) when it had to.
+    static bool RepairLevel(Player& player);
     static bool AddChecked(int& field, int amount);
 
     int level = 1;

@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "engine/platform/test_temp_folder.h"
 
@@ -113,12 +118,49 @@ TEST(WordraceTest, UsageAndBadOptions) {
         {"--seconds soon", "needs a number of seconds"},
         {"--level 0", "needs a level number of 1 or more"},
         {"--data-dir ''", "needs a folder"},
+        {"--level 1261", "needs a level from 1 to 1260, got 1261"},
+        {"--level 99999 --headless", "needs a level from 1 to 1260"},
+        {"--scene Nope", "needs one of Game, Menu, Playground, got 'Nope'"},
     };
     for (const auto& c : cases) {
         const GameRun run = RunGame(c.arguments);
         EXPECT_EQ(run.exitCode, 2) << c.arguments;
         EXPECT_THAT(run.output, ::testing::HasSubstr(c.message)) << c.arguments;
     }
+}
+
+TEST(WordraceTest, ASecondStartOnAFolderInUseSaysSoAndAKilledFirstLeavesItFree) {
+    TestTempFolder data;
+    const std::string folder = data.Path().string();
+    // The first copy runs on (paced to real time) until it is killed.
+    const pid_t first = ::fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+        ::execl(WORDRACE_EXE, WORDRACE_EXE, "--headless", "--data-dir", folder.c_str(), nullptr);
+        ::_exit(127);
+    }
+    // It holds the folder once its id is in the lock file.
+    const auto lockFile = data / "wordrace.lock";
+    for (int i = 0; i < 600; ++i) {
+        std::ifstream in(lockFile);
+        std::string id;
+        if (in >> id && id == std::to_string(first)) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const GameRun second = RunGame("--headless --seconds 1 --data-dir '" + folder + "'");
+    EXPECT_EQ(second.exitCode, 1) << second.output;
+    EXPECT_THAT(second.output, ::testing::HasSubstr("is in use by another copy of the game (process " +
+                                                    std::to_string(first) + ")"));
+    ::kill(first, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(first, &status, 0), first);
+    const GameRun after = RunGame("--headless --seconds 1 --data-dir '" + folder + "'");
+    EXPECT_EQ(after.exitCode, 0) << after.output;
 }
 
 }  // namespace

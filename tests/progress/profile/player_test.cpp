@@ -257,4 +257,37 @@ TEST_F(ProfileTest, StorageFailureStillGivesAProfile) {
     EXPECT_TRUE(log.HasError("not open"));
 }
 
+TEST_F(ProfileTest, AStoredLevelOutsideTheTableIsMovedToTheNearestLevelAsItLoads) {
+    struct Case {
+        int stored;
+        int count;
+        int expected;
+    } cases[] = {
+        {0, 1260, 1},       {-5, 1260, 1}, {99999, 1260, 1260}, {1261, 1260, 1260},
+        {1260, 1260, 1260}, {7, 1260, 7},  {-5, 0, 1},          {99999, 0, 99999},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stored) + " of " + std::to_string(c.count));
+        Player::Unload();
+        Player::SetLevelCount(c.count);
+        ASSERT_TRUE(Settings().SetString(
+            "SaveData", R"({"FirstRuns":["startup"],"Coin":7,"Level":)" + std::to_string(c.stored) + "}"));
+        LogCapture log;
+        EXPECT_EQ(Player::GetLevel(), c.expected);
+        EXPECT_EQ(Player::GetCoin(), 7);
+        // The repair is stored at once, and said.
+        EXPECT_EQ(Json::parse(StoredProfile())["Level"], c.expected);
+        EXPECT_EQ(log.All().find("moved to level " + std::to_string(c.expected)) != std::string::npos,
+                  c.expected != c.stored)
+            << log.All();
+    }
+    // Learning the count later repairs the live profile too; so does a restored copy.
+    Player::SetLevelCount(40);
+    EXPECT_EQ(Player::GetLevel(), 40);
+    EXPECT_EQ(Json::parse(StoredProfile())["Level"], 40);
+    Player::SetPlayer(R"({"Coin":7,"Level":0,"FirstRuns":["startup"]})");
+    EXPECT_EQ(Player::GetLevel(), 1);
+    Player::SetLevelCount(0);
+}
+
 }  // namespace

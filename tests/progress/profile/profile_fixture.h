@@ -41,6 +41,7 @@ protected:
     }
     void TearDown() override {
         Player::Unload();
+        Player::SetLevelCount(0);
         Player::SetCloudSaveSink(nullptr);
         Player::SetLocaleProvider({}, {});
         Data::OnSave = {};
