@@ -41,10 +41,14 @@ std::string UsageText() {
            "  --help                 show this text and exit\n"
            "  --version              show the version and exit\n"
            "  --headless             run the scenes without a window (fixed 1/60 s steps)\n"
+           "  --fullscreen           fill the display (F11 switches between fullscreen and a\n"
+           "                         window while playing)\n"
            "  --seconds N            stop after N seconds\n"
            "  --data-dir DIR         keep user data (settings, profile, logs) in DIR\n"
            "  --trace-scenes         print \"scene: <name>\" on stderr when a scene activates,\n"
            "                         and the seconds to the first frame and to the shown menu\n"
+           "  --trace-objects        print what is alive (objects, drawn instances, particles)\n"
+           "                         on stderr when a scene activates; headless too\n"
            "  --demo                 headless start-up to the menu, then exit\n"
            "  --stats                print frame statistics once a second\n"
            "  --screenshot FILE      save a PNG of the screen (after --screenshot-after seconds)\n"
@@ -104,6 +108,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             o.version = true;
         } else if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--fullscreen") {
+            o.fullscreen = true;
         } else if (arg == "--seconds") {
             if (!seconds(o.seconds)) {
                 return result;
@@ -119,6 +125,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             o.dataDir = text;
         } else if (arg == "--trace-scenes") {
             o.traceScenes = true;
+        } else if (arg == "--trace-objects") {
+            o.traceObjects = true;
         } else if (arg == "--demo") {
             o.demo = true;
             o.headless = true;

@@ -17,10 +17,14 @@ struct AppOptions {
     bool help = false;
     bool version = false;
     bool headless = false;
+    // fill the display instead of opening a window (F11 switches while playing)
+    bool fullscreen = false;
     // stop after this many seconds (game time when headless, wall time in a window); 0 = run on
     double seconds = 0.0;
     std::optional<std::filesystem::path> dataDir;
     bool traceScenes = false;
+    // print what is alive (objects, drawn instances, particles) each time a scene becomes active
+    bool traceObjects = false;
     bool demo = false;
     bool stats = false;
     std::filesystem::path screenshot;

@@ -17,6 +17,7 @@
 #include "app/autoplayer.h"
 #include "app/command_line.h"
 #include "app/menu_screen.h"
+#include "app/play_area_backdrop.h"
 #include "app/social_link.h"
 #include "engine/assets/asset_root.h"
 #include "engine/assets/component_registry.h"
@@ -37,6 +38,7 @@
 #include "engine/platform/stored_settings.h"
 #include "engine/platform/user_data_paths.h"
 #include "engine/render/frame_stats.h"
+#include "engine/render/play_area.h"
 #include "engine/render/renderer.h"
 #include "engine/render/scene/render_context.h"
 #include "engine/ui/ui_system.h"
@@ -174,11 +176,12 @@ struct Loop {
     bool toldFirstFrame = false;
     bool toldMenuShown = false;
     bool sceneRequested = false;
-    // headless race runs: game time of the last race end (or of the start), and whether the game
-    // scene has been entered since then
+    // headless race runs: game time of the last race end (or of the start)
     double lastRaceEndAt = 0.0;
     int racesSeen = 0;
-    bool inRace = false;
+    // the active scene at the last check, and the race count when the game scene was entered
+    std::string previousScene;
+    int racesAtEntry = 0;
     // races that have reached their end screen (headless: printed their result line)
     int racesReported = 0;
     // game seconds since the last race's line, while its uploads finish
@@ -201,6 +204,11 @@ struct Loop {
             while (SDL_PollEvent(&event)) {
                 if (event.type == SDL_QUIT) {
                     Engine::Application::Quit();
+                }
+                if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat &&
+                    renderer) {
+                    Engine::Window& window = renderer->GetWindow();
+                    window.SetFullscreen(!window.IsFullscreen());
                 }
                 input.Feed(event);
             }
@@ -297,17 +305,20 @@ struct Loop {
         if (racesReported != racesSeen) {
             racesSeen = racesReported;
             lastRaceEndAt = gameSeconds;
-            inRace = false;
         }
         const SettingsManager* manager = SettingsManager::ins();
         const std::string gameScene = manager ? manager->gameSettings.sceneGame : "Game";
-        if (scene == gameScene) {
-            inRace = true;
-        } else if (inRace && scene != "Loading" && !autoplayer.LeftRace()) {
-            // Out of the game scene with no race ended and nobody pressing exit: it gave up.
-            std::cerr << "wordrace: the race could not be played and the game went back to " << scene
-                      << " (the log says why)\n";
-            return false;
+        if (scene != previousScene) {
+            if (scene == gameScene) {
+                racesAtEntry = racesReported;
+            } else if (previousScene == gameScene && racesReported == racesAtEntry &&
+                       !autoplayer.LeftRace()) {
+                // Out of the game scene with no race ended and nobody pressing exit: it gave up.
+                std::cerr << "wordrace: the race could not be played and the game went back to " << scene
+                          << " (the log says why)\n";
+                return false;
+            }
+            previousScene = scene;
         }
         if (gameSeconds - lastRaceEndAt > kHeadlessRaceLimit) {
             std::cerr << "wordrace: no race ended in " << kHeadlessRaceLimit
@@ -318,12 +329,17 @@ struct Loop {
     }
 
     void Draw() {
+        // Effects run on game time, so a paused game holds them too.
+        if (Engine::Renderer* current = Engine::RenderContext::Current()) {
+            current->Particles().Update(Engine::Time::DeltaTime());
+        }
         if (!renderer) {
             // Nothing is drawn, but the UI still lays out as the draw pass would, so presses land.
             Engine::UI::UISystem::UpdateLayout();
             return;
         }
         renderer->BeginFrame();
+        PlayAreaBackdrop::Draw(renderer->ScreenCanvas(), glm::vec2(renderer->ScreenSize()), gameSeconds);
         Engine::UI::UISystem::Draw(renderer->ScreenCanvas());
         renderer->SetFaderColour(Utilities::Fader::OverlayColour());
         renderer->EndFrame();
@@ -366,6 +382,8 @@ int main(int argc, char** argv) {
     Engine::AppIdentity::Set({"Word Race", "wordrace", WR_VERSION});
     // An installed copy reads its assets beside its executable; a build-tree run reads the source tree.
     Engine::AssetRoot::SetInstalledLocation(WR_INSTALLED_ASSETS);
+    // The screens, the camera and the pile's walls keep a phone's shape in any window.
+    Engine::PlayArea::SetEnabled(true);
     RegisterScenes();
     if (!options.scene.empty()) {
         const std::vector<std::string> scenes = OpenableScenes();
@@ -426,6 +444,7 @@ int main(int argc, char** argv) {
         }
         Engine::RendererConfig config;
         config.window.hidden = options.headless;
+        config.window.fullscreen = options.fullscreen;
         const Engine::RenderStatus opened = renderer.Init(config);
         if (!opened.ok) {
             std::cerr << "wordrace: cannot open a window (" << opened.message << "); running headless.\n";
@@ -434,6 +453,17 @@ int main(int argc, char** argv) {
             if (!options.screenshot.empty()) {
                 std::cerr << "wordrace: no screenshot without a window\n";
             }
+        }
+    }
+    if (options.traceObjects && !drawing) {
+        // Nothing is drawn, but the scene's drawn instances and particles are still kept, so what a
+        // scene leaves behind is counted as a window would show it.
+        Engine::RendererConfig config;
+        config.headless = true;
+        config.window.width = kHeadlessWidth;
+        config.window.height = kHeadlessHeight;
+        if (const Engine::RenderStatus opened = renderer.Init(config); !opened.ok) {
+            std::cerr << "wordrace: --trace-objects cannot count drawn instances: " << opened.message << "\n";
         }
     }
     Engine::Input& input = Engine::Input::Main();
@@ -447,7 +477,23 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     // Scene objects (cubes, camera) draw through the renderer the loop drives.
-    Engine::RenderContext::Attach(drawing ? &renderer : nullptr);
+    const bool counting = options.traceObjects && renderer.IsReady();
+    Engine::RenderContext::Attach(drawing || counting ? &renderer : nullptr);
+    // Effects belong to the scene that started them.
+    Engine::SceneManager::AddActivatedListener(
+        [&renderer](const std::string&) { renderer.Particles().Clear(); });
+    if (options.traceObjects) {
+        Engine::SceneManager::AddActivatedListener([&renderer](const std::string& name) {
+            std::size_t objects = 0;
+            for (const Engine::Scene* scene : Engine::SceneManager::LoadedScenes()) {
+                objects += scene->ObjectCount();
+            }
+            std::fprintf(stderr,
+                         "objects: %s %zu objects, %zu instances, %zu particles, %zu world canvases\n",
+                         name.c_str(), objects, renderer.InstanceCount(),
+                         renderer.Particles().Particles().size(), renderer.WorldCanvasCount());
+        });
+    }
     // Headless runs open no output at all: voices keep their clips' time without one, and closing even
     // SDL's dummy output waits for its mixing thread at exit.
     if (!options.headless) {

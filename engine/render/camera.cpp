@@ -59,8 +59,8 @@ glm::mat4 Camera::ProjectionMatrix() const {
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
     const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
-    const float ndcX = 2.0f * screen.x / viewport_.x - 1.0f;
-    const float ndcY = 1.0f - 2.0f * screen.y / viewport_.y;
+    const float ndcX = 2.0f * (screen.x - viewportOrigin_.x) / viewport_.x - 1.0f;
+    const float ndcY = 1.0f - 2.0f * (screen.y - viewportOrigin_.y) / viewport_.y;
     const glm::vec3 viewPoint{ndcX * tanHalf * Aspect() * screen.z, ndcY * tanHalf * screen.z, -screen.z};
     return position + rotation * viewPoint;
 }
@@ -70,12 +70,13 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
     const float depth = -viewPoint.z;
     if (std::abs(depth) < 1e-7f) {
         // On the camera plane the point has no screen position; report the centre at depth 0.
-        return {viewport_.x * 0.5f, viewport_.y * 0.5f, 0.0f};
+        return {viewportOrigin_.x + viewport_.x * 0.5f, viewportOrigin_.y + viewport_.y * 0.5f, 0.0f};
     }
     const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
     const float ndcX = viewPoint.x / (depth * tanHalf * Aspect());
     const float ndcY = viewPoint.y / (depth * tanHalf);
-    return {(ndcX + 1.0f) * 0.5f * viewport_.x, (1.0f - ndcY) * 0.5f * viewport_.y, depth};
+    return {viewportOrigin_.x + (ndcX + 1.0f) * 0.5f * viewport_.x,
+            viewportOrigin_.y + (1.0f - ndcY) * 0.5f * viewport_.y, depth};
 }
 
 Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {

@@ -49,9 +49,13 @@ public:
     glm::vec3 Up() const;
 
     // screen
-    // Size of the screen in window coordinates; the renderer keeps it in step with the window.
+    // Size of the view in window coordinates; the renderer keeps it in step with the play area.
     void SetViewport(glm::vec2 size);
     glm::vec2 Viewport() const { return viewport_; }
+    // Where the view's top-left corner lies in the window (the play area's corner); screen points
+    // are window coordinates, so they are taken relative to it.
+    void SetViewportOrigin(glm::vec2 origin) { viewportOrigin_ = origin; }
+    glm::vec2 ViewportOrigin() const { return viewportOrigin_; }
     float Aspect() const;
 
     // matrices
@@ -71,6 +75,7 @@ public:
 
 private:
     glm::vec2 viewport_{720.0f, 1280.0f};
+    glm::vec2 viewportOrigin_{0.0f, 0.0f};
 };
 
 }  // namespace Engine

@@ -1,8 +1,11 @@
 #include "engine/render/renderer.h"
 
+#include "engine/render/play_area.h"
+
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <future>
 
@@ -189,8 +192,8 @@ RenderStatus Renderer::Init(const RendererConfig& config) {
         if (!built.ok) {
             return built;
         }
-        camera_.SetViewport(
-            {static_cast<float>(config.window.width), static_cast<float>(config.window.height)});
+        headlessSize_ = {config.window.width, config.window.height};
+        FitCameraToPlayArea();
         ready_ = true;
         return RenderStatus::Ok();
     }
@@ -283,7 +286,7 @@ RenderStatus Renderer::Init(const RendererConfig& config) {
         Shutdown();
         return RenderStatus::Fail("OpenGL reported error " + std::to_string(error) + " while setting up");
     }
-    camera_.SetViewport(glm::vec2(ScreenSize()));
+    FitCameraToPlayArea();
     ready_ = true;
     return RenderStatus::Ok();
 }
@@ -325,16 +328,52 @@ void Renderer::Shutdown() {
 
 glm::ivec2 Renderer::ScreenSize() const {
     if (headless_ || !window_.IsOpen()) {
-        return glm::ivec2(camera_.Viewport());
+        return headlessSize_;
     }
     return window_.Size();
 }
 
 glm::ivec2 Renderer::DrawableSize() const {
     if (headless_ || !window_.IsOpen()) {
-        return glm::ivec2(camera_.Viewport());
+        return headlessSize_;
     }
     return window_.DrawableSize();
+}
+
+Rect Renderer::PlayAreaRect() const {
+    return PlayArea::Of(glm::vec2(ScreenSize()));
+}
+
+void Renderer::FitCameraToPlayArea() {
+    const Rect area = PlayAreaRect();
+    camera_.SetViewport({area.width, area.height});
+    camera_.SetViewportOrigin({area.x, area.y});
+}
+
+void Renderer::UsePlayAreaViewport(bool on) {
+    const glm::ivec2 drawable = DrawableSize();
+    if (!on) {
+        glViewport(0, 0, drawable.x, drawable.y);
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    // Drawable pixels, with GL's rows counted from the bottom.
+    const glm::ivec4 box = PlayAreaPixels();
+    glViewport(box.x, box.y, box.z, box.w);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x, box.y, box.z, box.w);
+}
+
+glm::ivec4 Renderer::PlayAreaPixels() const {
+    const glm::ivec2 screen = ScreenSize();
+    const glm::ivec2 drawable = DrawableSize();
+    const float scale = screen.x > 0 ? static_cast<float>(drawable.x) / static_cast<float>(screen.x) : 1.0f;
+    const Rect area = PlayAreaRect();
+    const int x = static_cast<int>(std::lround(area.x * scale));
+    const int width = static_cast<int>(std::lround(area.width * scale));
+    const int height = static_cast<int>(std::lround(area.height * scale));
+    const int top = static_cast<int>(std::lround(area.y * scale));
+    return {x, drawable.y - top - height, width, height};
 }
 
 // materials --------------------------------------------------------------------------------------
@@ -577,7 +616,7 @@ void Renderer::BeginFrame() {
         entry.canvas->Clear();
     }
     const glm::ivec2 screen = ScreenSize();
-    camera_.SetViewport(glm::vec2(screen));
+    FitCameraToPlayArea();
     const glm::ivec2 drawable = DrawableSize();
     screenCanvas_.pixelScale =
         screen.x > 0 ? static_cast<float>(drawable.x) / static_cast<float>(screen.x) : 1.0f;
@@ -601,6 +640,8 @@ void Renderer::EndFrame() {
     glClearColor(clearColour.r, clearColour.g, clearColour.b, clearColour.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
+    // The scene is seen through the play area only; the bands beside it belong to the screen canvas.
+    UsePlayAreaViewport(true);
     DrawScene();
     DrawShadows();
     DrawOutlines();
@@ -612,6 +653,7 @@ void Renderer::EndFrame() {
         }
     }
     DrawParticles();
+    UsePlayAreaViewport(false);
 
     if (faderColour_.a > 0.0f) {
         const glm::ivec2 screen = ScreenSize();
@@ -813,7 +855,8 @@ void Renderer::DrawOutlines() {
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    const glm::vec2 drawable{DrawableSize()};
+    const glm::ivec4 box = PlayAreaPixels();
+    const glm::vec2 drawable{static_cast<float>(box.z), static_cast<float>(box.w)};
     gpu.outline.Use();
     glUniformMatrix4fv(gpu.outline.Uniform("u_viewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniform2f(gpu.outline.Uniform("u_viewport"), drawable.x, drawable.y);

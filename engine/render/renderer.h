@@ -69,6 +69,8 @@ public:
     // Window coordinates (what the pointer reports); the canvases and the camera use these.
     glm::ivec2 ScreenSize() const;
     glm::ivec2 DrawableSize() const;
+    // The part of the window the game is played in (see PlayArea); the main camera sees through it.
+    Rect PlayAreaRect() const;
     Camera& MainCamera() { return camera_; }
     const Camera& MainCamera() const { return camera_; }
     glm::vec4 clearColour{0.93f, 0.91f, 0.96f, 1.0f};
@@ -112,6 +114,7 @@ public:
     WorldCanvasId CreateWorldCanvas();
     void DestroyWorldCanvas(WorldCanvasId id);
     Canvas2D* GetWorldCanvas(WorldCanvasId id);
+    size_t WorldCanvasCount() const { return worldCanvases_.size(); }
 
     // textures
     RenderStatus LoadTexture(const std::filesystem::path& path, TextureId* out);
@@ -162,10 +165,16 @@ private:
     void DrawOutlines();
     void DrawParticles();
     void DrawCanvas(Canvas2D& canvas, const glm::mat4& matrix, bool screenSpace);
+    void FitCameraToPlayArea();
+    // GL viewport and scissor on the play area (on) or the whole window (off).
+    void UsePlayAreaViewport(bool on);
+    // The play area in drawable pixels: x, y from the bottom, width, height.
+    glm::ivec4 PlayAreaPixels() const;
 
     bool ready_ = false;
     bool headless_ = false;
     bool inFrame_ = false;
+    glm::ivec2 headlessSize_{720, 1280};
     Window window_;
     std::unique_ptr<Gpu> gpu_;
     GlyphAtlas atlas_;

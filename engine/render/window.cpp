@@ -5,6 +5,7 @@
 
 #include "engine/core/app_identity.h"
 #include "engine/core/logger.h"
+#include "engine/render/play_area.h"
 
 namespace Engine {
 
@@ -58,6 +59,24 @@ RenderStatus Window::Open(const WindowConfig& config) {
         flags |= SDL_WINDOW_RESIZABLE;
     }
     flags |= config.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    if (config.fullscreen && !config.hidden) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    // The preferred size, shrunk to the display's usable area: a window taller than the screen would
+    // hide its bottom controls, and one taller than the panels leave free its title bar.
+    glm::ivec2 size{config.width, config.height};
+    glm::ivec2 position{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED)};
+    SDL_Rect usable{};
+    if (config.fitToDisplay && !config.hidden && SDL_GetDisplayUsableBounds(0, &usable) == 0 &&
+        usable.w > 0 && usable.h > 0) {
+        size = PlayArea::FirstWindowSize({usable.w, usable.h}, size);
+        position = {usable.x + (usable.w - size.x) / 2, usable.y + (usable.h - size.y) / 2};
+        if (size != glm::ivec2(config.width, config.height)) {
+            Logger::Info("window: " + std::to_string(size.x) + "x" + std::to_string(size.y) +
+                         " to fit the display's " + std::to_string(usable.w) + "x" +
+                         std::to_string(usable.h) + " usable area");
+        }
+    }
 
     // Multisampling is a nicety: when the driver refuses it, open without.
     std::string lastError;
@@ -67,8 +86,7 @@ RenderStatus Window::Open(const WindowConfig& config) {
             continue;
         }
         SetContextAttributes(samples);
-        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   config.width, config.height, flags);
+        window_ = SDL_CreateWindow(title.c_str(), position.x, position.y, size.x, size.y, flags);
         if (window_ == nullptr) {
             lastError = std::string("window could not be created: ") + SDL_GetError();
             continue;
@@ -118,6 +136,22 @@ void Window::Close() {
         SDL_DestroyWindow(window_);
         window_ = nullptr;
     }
+}
+
+bool Window::SetFullscreen(bool on) {
+    if (window_ == nullptr) {
+        return false;
+    }
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Logger::Warning(std::string("window: fullscreen could not be switched ") + (on ? "on" : "off") +
+                        ": " + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool Window::IsFullscreen() const {
+    return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void Window::Swap() {

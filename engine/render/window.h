@@ -16,6 +16,11 @@ struct WindowConfig {
     int height = 1280;
     bool resizable = true;
     bool hidden = false;  // tests and screenshots do not need to show the window
+    // A shown window is fitted to the display's usable area (see PlayArea::FirstWindowSize), with
+    // width x height as the size it prefers.
+    bool fitToDisplay = true;
+    // Fills the display (at the desktop's resolution) instead of opening as a window.
+    bool fullscreen = false;
     bool vsync = true;
     int msaaSamples = 4;  // 0 turns multisampling off; falls back to 0 when the driver refuses
 };
@@ -35,6 +40,11 @@ public:
     RenderStatus Open(const WindowConfig& config);
     void Close();
     bool IsOpen() const { return window_ != nullptr; }
+
+    // display
+    // Switches between fullscreen (the desktop's resolution) and a window; false when refused.
+    bool SetFullscreen(bool on);
+    bool IsFullscreen() const;
 
     // frame
     void Swap();

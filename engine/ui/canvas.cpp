@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/object.h"
+#include "engine/render/play_area.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_fields.h"
 #include "engine/ui/ui_system.h"
@@ -34,12 +35,17 @@ void Canvas::FitToScreen(glm::vec2 screenSize) {
         rect->Apply();
         return;
     }
-    const float scale = ScaleFor(screenSize);
+    // The layout is made for a phone's shape: it fills the play area, not a window of any shape.
+    const Rect area = PlayArea::Of(screenSize);
+    const glm::vec2 size{area.width, area.height};
+    const float scale = ScaleFor(size);
     rect->anchorMin = rect->anchorMax = rect->pivot = glm::vec2(0.5f);
-    rect->sizeDelta = screenSize / scale;
+    rect->sizeDelta = size / scale;
     Owner().localScale = glm::vec3(scale, scale, 1.0f);
     Owner().localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    rect->SetAnchoredPosition3D(glm::vec3(screenSize * 0.5f, 0.0f));
+    // World space is y up from the window's bottom edge.
+    const glm::vec2 centre{area.x + area.width * 0.5f, screenSize.y - (area.y + area.height * 0.5f)};
+    rect->SetAnchoredPosition3D(glm::vec3(centre, 0.0f));
 }
 
 glm::mat4 Canvas::WorldToScreen() const {

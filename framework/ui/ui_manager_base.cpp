@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/logger.h"
+#include "engine/input/input.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/ui_fields.h"
 #include "framework/ui/panel_template.h"
 #include "framework/ui/ui_base.h"
@@ -38,6 +40,36 @@ void UIManagerBase::Start() {
     if (showOnStart) {
         ShowPanel(homePanel, 0, nullptr, 0.0f, false, {}, {}, false);
     }
+}
+
+void UIManagerBase::Update() {
+    const Engine::Input& input = Engine::Input::Main();
+    if (input.GetKeyDown(Engine::InputKey::Escape) && !input.IsTextInputActive()) {
+        Back();
+    }
+}
+
+bool UIManagerBase::Back() {
+    const Engine::UI::EventSystem* events = Engine::UI::EventSystem::Current();
+    if (events == nullptr || !events->IsActiveAndEnabled()) {
+        return false;
+    }
+    for (auto it = loadedPanels.rbegin(); it != loadedPanels.rend(); ++it) {
+        Engine::Object* panel = it->Get();
+        if (panel == nullptr || panel->IsDestroying() || !panel->ActiveInHierarchy()) {
+            continue;
+        }
+        UIBase* base = panel->GetComponent<UIBase>();
+        if (base != nullptr && base->IsPopup() && base->interactable) {
+            base->Hide();
+            return true;
+        }
+    }
+    if (onBack) {
+        onBack();
+        return true;
+    }
+    return false;
 }
 
 void UIManagerBase::OnDestroy() {

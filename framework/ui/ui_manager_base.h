@@ -38,6 +38,9 @@ public:
     std::vector<Engine::Ref<Engine::Object>> loadedPanels;
     // The last requested name: a repeat is ignored until the next release.
     std::string lastPanelName;
+    // What the back key (Esc, a phone's back button) does when no popup of this manager is open:
+    // the scene sets it (the race opens its exit confirmation); none = nothing.
+    Action onBack;
 
     // Requests a panel by name; it appears later.
     void ShowPanel(const std::string& panelName, int index = 0, Engine::Object* parent = nullptr,
@@ -66,11 +69,16 @@ public:
     void ReleasePanel(Engine::Object* panel);
     // Releases every loaded panel.
     void ReleasePanels();
+    // The back key: hides the newest shown popup of this manager (as its close button would), else runs
+    // onBack. Ignored while the UI takes no input (no current event system). True when it acted.
+    bool Back();
 
     // fields: "showOnStart", "homePanel", "data" (registry name, default "UIPanelData")
     void Deserialize(const nlohmann::json& fields) override;
     void Awake() override;
     void Start() override;
+    // Reads the back key.
+    void Update() override;
     void OnDestroy() override;
 
 private:

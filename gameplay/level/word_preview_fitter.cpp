@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/core/object_tweens.h"
 #include "engine/input/input.h"
+#include "engine/render/play_area.h"
 
 void WordPreviewFitter::Fit(int itemCount) {
     StartCoroutine(FitRoutine(itemCount));
@@ -58,7 +59,9 @@ Engine::Routine WordPreviewFitter::FitRoutine(int itemCount) {
     co_await Engine::WaitForEndOfFrame();
     const glm::ivec2 window = Engine::Input::Main().WindowSize();
     const bool known = window.x > 0 && window.y > 0;
-    const float scale = FitScale(itemCount, known ? static_cast<float>(window.x) : screenWidth,
-                                 known ? static_cast<float>(window.y) : screenHeight);
+    // The preview stands in the play area, whatever the window's shape.
+    const Engine::Rect area = Engine::PlayArea::Of(glm::vec2(window));
+    const float scale =
+        FitScale(itemCount, known ? area.width : screenWidth, known ? area.height : screenHeight);
     Engine::ObjectTweens::Scale(Owner(), glm::vec3(scale), 0.25f);
 }

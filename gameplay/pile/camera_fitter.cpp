@@ -32,7 +32,23 @@ Engine::Routine CameraFitter::FitRoutine(float duration, float maxSize) {
     Engine::Object* target = _transform ? _transform : &Owner();
     const glm::vec2 screen = PileCamera::ScreenSize();
     const float s = TargetScale(screen.x, screen.y, maxSize);
+    fittedMaxSize = maxSize;
+    fittedFor = screen;
     Engine::ObjectTweens::Scale(*target, glm::vec3(s), duration);
+}
+
+void CameraFitter::Update() {
+    if (fittedFor.x <= 0.0f || PileCamera::ScreenSize() == fittedFor) {
+        return;
+    }
+    Engine::Object* target = _transform ? _transform : &Owner();
+    // A panel shrunk away on purpose (the word bar at the end of a race) stays so.
+    if (target->localScale.x <= 0.0f) {
+        fittedFor = PileCamera::ScreenSize();
+        return;
+    }
+    fittedFor = PileCamera::ScreenSize();
+    target->localScale = glm::vec3(TargetScale(fittedFor.x, fittedFor.y, fittedMaxSize));
 }
 
 void CameraFitter::Deserialize(const nlohmann::json& fields) {

@@ -27,7 +27,12 @@ public:
     // fields: "referenceWidth", "referenceHeight", "referenceSize"
     void Deserialize(const nlohmann::json& fields) override;
     void Awake() override;
+    // Once fitted, a resized window refits the panel at once with the same cap.
+    void Update() override;
 
 private:
     Engine::Routine FitRoutine(float duration, float maxSize);
+    // the cap of the last fit, and the view size it was made for (0 = not fitted yet)
+    float fittedMaxSize = 0.0f;
+    glm::vec2 fittedFor{0.0f};
 };

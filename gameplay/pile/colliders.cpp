@@ -36,6 +36,12 @@ void Colliders::Awake() {
     SetColliders();
 }
 
+void Colliders::Update() {
+    if (PileCamera::ScreenSize() != builtFor) {
+        SetColliders();
+    }
+}
+
 Engine::Object* Colliders::FindFrustumCamera() {
     if (Engine::Object* camera = frustumCamera.Get()) {
         return camera;
@@ -90,6 +96,7 @@ void Colliders::SetColliders() {
     }
     // The view camera is only switched on while the walls are measured; the main camera itself may
     // serve, and then stays as it was.
+    builtFor = PileCamera::ScreenSize();
     const bool wasActive = cameraObject->ActiveSelf();
     cameraObject->SetActive(true);
     const auto planes = *ViewPlanes();

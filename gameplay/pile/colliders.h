@@ -54,7 +54,11 @@ public:
     // "sideInset" (numbers), "referenceResolution" [w, h], "innerFaceOnPlane" (bool), "frustumCamera" (name)
     void Deserialize(const nlohmann::json& fields) override;
     void Awake() override;
+    // A resized window moves the view's edges: the walls follow in the same frame.
+    void Update() override;
 
 private:
     Engine::Object* FindFrustumCamera();
+    // the view size the walls were last built for
+    glm::vec2 builtFor{0.0f};
 };

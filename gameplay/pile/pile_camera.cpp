@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
+#include "engine/render/play_area.h"
 #include "engine/render/renderer.h"
 #include "engine/render/scene/mesh_renderer.h"
 #include "engine/render/scene/render_context.h"
@@ -17,7 +18,10 @@ std::optional<Engine::Camera> PileCamera::Main() {
     if (!component) {
         return std::nullopt;
     }
-    return FromComponent(*component, ScreenSize());
+    const Engine::Rect view = ViewRect();
+    Engine::Camera camera = FromComponent(*component, {view.width, view.height});
+    camera.SetViewportOrigin({view.x, view.y});
+    return camera;
 }
 
 Engine::Camera PileCamera::FromComponent(const Engine::CameraComponent& component, glm::vec2 viewport) {
@@ -33,13 +37,19 @@ Engine::Camera PileCamera::FromComponent(const Engine::CameraComponent& componen
     return camera;
 }
 
-glm::vec2 PileCamera::ScreenSize() {
+Engine::Rect PileCamera::ViewRect() {
     if (Engine::Renderer* renderer = Engine::RenderContext::Current()) {
-        return renderer->MainCamera().Viewport();
+        return renderer->PlayAreaRect();
     }
     const glm::ivec2 window = Engine::Input::Main().WindowSize();
     if (window.x > 0 && window.y > 0) {
-        return glm::vec2(window);
+        return Engine::PlayArea::Of(glm::vec2(window));
     }
-    return Engine::Camera().Viewport();
+    const glm::vec2 size = Engine::Camera().Viewport();
+    return {0.0f, 0.0f, size.x, size.y};
+}
+
+glm::vec2 PileCamera::ScreenSize() {
+    const Engine::Rect view = ViewRect();
+    return {view.width, view.height};
 }

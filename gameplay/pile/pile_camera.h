@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/render/camera.h"
+#include "engine/render/canvas_2d.h"
 
 namespace Engine {
 class CameraComponent;
@@ -20,7 +21,9 @@ public:
     static std::optional<Engine::Camera> Main();
     // A camera placed and shaped like `component`'s object and lens, for a screen of `viewport`.
     static Engine::Camera FromComponent(const Engine::CameraComponent& component, glm::vec2 viewport);
-    // The screen size in window pixels: the renderer's, else the input's window size, else the
-    // camera's own default (a portrait phone).
+    // The part of the window the pile is seen in (the play area), window pixels: the renderer's,
+    // else that of the input's window size, else the camera's own default (a portrait phone).
+    static Engine::Rect ViewRect();
+    // The size of ViewRect().
     static glm::vec2 ScreenSize();
 };

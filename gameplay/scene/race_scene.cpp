@@ -5,9 +5,11 @@
 
 #include "engine/core/logger.h"
 #include "engine/core/object.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "framework/core/settings_manager.h"
 #include "framework/scenes/scene_loader.h"
+#include "framework/ui/ui_manager.h"
 #include "gameplay/bot/bot_player.h"
 #include "gameplay/data/bot_data.h"
 #include "gameplay/data/letter_data.h"
@@ -15,6 +17,7 @@
 #include "gameplay/level/level_manager.h"
 #include "gameplay/level/race_tables.h"
 #include "gameplay/scene/race_outline_link.h"
+#include "gameplay/screens/ui_game.h"
 #include "gameplay/session/game_manager.h"
 #include "gameplay/session/race_links.h"
 #include "progress/profile/player.h"
@@ -54,6 +57,16 @@ void RaceScene::LoadTables() {
 }
 
 void RaceScene::Update() {
+    // The back key in a race asks before leaving, as the race screen's exit button does.
+    if (auto* ui = Utilities::UI::UIManager::ins(); ui && !ui->onBack) {
+        ui->onBack = [] {
+            for (UIGame* screen : Engine::SceneManager::FindObjectsOfType<UIGame>()) {
+                if (screen->Owner().ActiveInHierarchy() && !screen->Owner().IsDestroying()) {
+                    screen->ExitGameButtonClick();
+                }
+            }
+        };
+    }
     // The last letter placed stops the clock at once, before the closing and the star flights; the
     // bot's win and the clock running out end it through the game manager.
     const LevelManager* level = LevelManager::ins();

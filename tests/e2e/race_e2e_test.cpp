@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -285,6 +286,35 @@ TEST(RaceEndToEnd, AfterAWinNextLevelOrHomeThenPlayGoesOnToTheFollowingLevel) {
         EXPECT_EQ(after.score, before.score + lines[0].value("score", 0) + lines[1].value("score", 0));
         EXPECT_EQ(after.streak, 2);
     }
+}
+
+TEST(RaceEndToEnd, ARaceLeavesNothingBehindOnTheMenu) {
+    // Home after each race: the menu before any race, after the first and after the second. A race
+    // that left cubes, their effects or world panels alive would grow the counts from one menu to
+    // the next; the persistent managers a first race starts are there from the second menu on.
+    TestTempFolder data;
+    GameProcess game(data.Path(),
+                     "--level 2 --autoplay --seed 2 --races 3 --autoplay-end home --trace-objects");
+    const std::vector<nlohmann::ordered_json> lines = Races(game, {2, 3, 4});
+    ASSERT_EQ(lines.size(), 3u);
+    std::vector<std::string> menus;
+    std::vector<std::string> games;
+    std::istringstream log(game.Log());
+    for (std::string line; std::getline(log, line);) {
+        if (line.rfind("objects: Menu ", 0) == 0) {
+            menus.push_back(line);
+        } else if (line.rfind("objects: Game ", 0) == 0) {
+            games.push_back(line);
+        }
+    }
+    ASSERT_EQ(menus.size(), 3u) << game.Log();
+    for (const std::string& menu : menus) {
+        EXPECT_THAT(menu, ::testing::HasSubstr(" 0 instances, 0 particles, 0 world canvases"));
+    }
+    EXPECT_EQ(menus[2], menus[1]) << "the second race left something behind";
+    // Each race starts from the same scene.
+    ASSERT_EQ(games.size(), 3u);
+    EXPECT_EQ(games[2], games[1]);
 }
 
 TEST(RaceEndToEnd, WithNextAskedALostRaceIsReplayedAndTheRunPlaysAllItsRaces) {

@@ -62,7 +62,9 @@ void EndFrame() {
 
 }  // namespace
 
-Renderer* RenderContext::Current() { return State().renderer; }
+Renderer* RenderContext::Current() {
+    return State().renderer;
+}
 
 void RenderContext::Attach(Renderer* renderer) {
     Uninstall();
@@ -80,6 +82,8 @@ void RenderContext::Install(Renderer& renderer) {
     // the frame can begin here and the UI pass (added later) draws into the fresh screen canvas.
     state.beginHook = Runtime::AddHook(FramePhase::Render, [] {
         if (Renderer* current = State().renderer) {
+            // Effects run on game time, so a paused game holds them too.
+            current->Particles().Update(Time::DeltaTime());
             current->BeginFrame();
         }
     });
