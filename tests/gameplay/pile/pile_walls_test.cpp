@@ -8,6 +8,7 @@
 #include "engine/core/logger.h"
 #include "engine/physics/physics_layers.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/play_area.h"
 #include "gameplay/pile/colliders.h"
 #include "playground_fixture.h"
 
@@ -46,27 +47,34 @@ TEST_F(PileWallsTest, FourWallsStandOnTheViewEdgesOfAnyScreenShape) {
     }
 }
 
-TEST_F(PileWallsTest, ThePileStaysBetweenTheRaceScreensBarsOnAnyScreenShape) {
+TEST_F(PileWallsTest, ThePileAndTheDetectorStayBetweenTheRaceScreensBarsInAnyWindow) {
+    Engine::PlayArea::SetEnabled(true);
     Colliders* colliders = Colliders::ins();
     ASSERT_GT(colliders->topInset, 0.0f);
     ASSERT_GT(colliders->bottomInset, 0.0f);
-    for (const glm::ivec2 screen : {glm::ivec2(720, 1280), glm::ivec2(1080, 2340), glm::ivec2(1280, 720)}) {
-        SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
-        Engine::Input::Main().SetWindowSize(screen.x, screen.y);
-        colliders->SetColliders();
-        const float scale =
-            std::sqrt(static_cast<float>(screen.x) / 720.0f * static_cast<float>(screen.y) / 1280.0f);
-        const float top = colliders->topInset * scale;
-        const float bottom = static_cast<float>(screen.y) - colliders->bottomInset * scale;
+    const Engine::Object* detector = Engine::SceneManager::FindObject("Letter Detector");
+    ASSERT_NE(detector, nullptr);
+    for (const glm::ivec2 window : {glm::ivec2(360, 640), glm::ivec2(720, 1280), glm::ivec2(1080, 2340),
+                                    glm::ivec2(1280, 720), glm::ivec2(1920, 1080), glm::ivec2(2560, 1080)}) {
+        SCOPED_TRACE(std::to_string(window.x) + "x" + std::to_string(window.y));
+        // A resize mid-game: the walls follow by themselves in the next frame.
+        Engine::Input::Main().SetWindowSize(window.x, window.y);
+        Frame();
+        const Engine::Rect area = Engine::PlayArea::Of(glm::vec2(window));
+        // The race screen's bars scale as its canvas does: a 720 x 1280 layout matched half way.
+        const float scale = std::sqrt(area.width / 720.0f * area.height / 1280.0f);
+        const float top = area.y + colliders->topInset * scale;
+        const float bottom = area.y + area.height - colliders->bottomInset * scale;
         const Engine::Object* walls[] = {colliders->leftBorder.Get(), colliders->rightBorder.Get(),
                                          colliders->bottomBorder.Get(), colliders->topBorder.Get()};
-        // Every point of the pile's heights inside all four walls is seen between the bars.
-        float highest = static_cast<float>(screen.y);
+        // Every point of the pile's heights inside all four walls is seen in the play area, between
+        // the bars.
+        float highest = static_cast<float>(window.y);
         float lowest = 0.0f;
         int inside = 0;
         for (float y : {0.35f, 1.0f, 1.6f}) {
-            for (float x = -8.0f; x <= 8.0f; x += 0.25f) {
-                for (float z = -12.0f; z <= 10.0f; z += 0.25f) {
+            for (float x = -8.0f; x <= 8.0f; x += 0.4f) {
+                for (float z = -12.0f; z <= 10.0f; z += 0.4f) {
                     const glm::vec3 p(x, y, z);
                     bool in = true;
                     for (const Engine::Object* wall : walls) {
@@ -79,8 +87,8 @@ TEST_F(PileWallsTest, ThePileStaysBetweenTheRaceScreensBarsOnAnyScreenShape) {
                     const glm::vec2 at = ScreenOf(p);
                     EXPECT_GE(at.y, top - 2.0f) << x << ", " << y << ", " << z;
                     EXPECT_LE(at.y, bottom + 2.0f) << x << ", " << y << ", " << z;
-                    EXPECT_GE(at.x, -2.0f);
-                    EXPECT_LE(at.x, static_cast<float>(screen.x) + 2.0f);
+                    EXPECT_GE(at.x, area.x - 2.0f);
+                    EXPECT_LE(at.x, area.x + area.width + 2.0f);
                     highest = std::min(highest, at.y);
                     lowest = std::max(lowest, at.y);
                 }
@@ -88,9 +96,16 @@ TEST_F(PileWallsTest, ThePileStaysBetweenTheRaceScreensBarsOnAnyScreenShape) {
         }
         ASSERT_GT(inside, 0);
         // ...and the walls do not leave a band of the free screen empty.
-        EXPECT_LT(highest, top + 0.05f * static_cast<float>(screen.y));
-        EXPECT_GT(lowest, bottom - 0.05f * static_cast<float>(screen.y));
+        EXPECT_LT(highest, top + 0.05f * area.height);
+        EXPECT_GT(lowest, bottom - 0.05f * area.height);
+        // The detector (under the word bar) is seen below the race screen's header (178 of 1280),
+        // between its exit and settings buttons, above the pile, and in the play area's middle.
+        const glm::vec2 slot = ScreenOf(detector->Position());
+        EXPECT_GT(slot.y, area.y + 178.0f * scale);
+        EXPECT_LT(slot.y, top);
+        EXPECT_NEAR(slot.x, area.x + area.width / 2.0f, 1.0f);
     }
+    Engine::PlayArea::SetEnabled(false);
 }
 
 TEST_F(PileWallsTest, WithoutItsCameraNoWallIsBuiltAndTheErrorSaysWhy) {

@@ -15,6 +15,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/render/play_area.h"
 #include "gameplay/pile/grabber.h"
 #include "gameplay/pile/pile_camera.h"
 #include "gameplay/pile/playground_scene.h"
@@ -40,6 +41,7 @@ protected:
     }
 
     void TearDown() override {
+        Engine::PlayArea::SetEnabled(false);
         Engine::Runtime::Reset();
         Engine::Physics::Reset();
         Engine::Input::Main().Reset();
