@@ -7,7 +7,6 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
-#include "framework/core/settings_manager.h"
 #include "framework/scenes/scene_loader.h"
 #include "framework/ui/ui_manager.h"
 #include "gameplay/bot/bot_player.h"
@@ -21,6 +20,7 @@
 #include "gameplay/session/game_manager.h"
 #include "gameplay/session/race_links.h"
 #include "progress/profile/player.h"
+#include "progress/settings/settings_manager.h"
 
 namespace {
 // Bots come from the player's country; a profile without one meets the mixed list's bots.
