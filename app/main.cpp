@@ -213,6 +213,14 @@ struct Loop {
                 input.Feed(event);
             }
         }
+        if (renderer) {
+            // The window's own size is the truth: a resize whose event went astray still reaches the
+            // screens and the pointer.
+            const glm::ivec2 size = renderer->ScreenSize();
+            if (size.x > 0 && size.y > 0 && size != input.WindowSize()) {
+                input.SetWindowSize(size.x, size.y);
+            }
+        }
         if (stopRequested && !Engine::Application::IsQuitting()) {
             Engine::Application::Quit();
         }
