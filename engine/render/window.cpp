@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 #include "engine/core/app_identity.h"
 #include "engine/core/logger.h"
 #include "engine/render/play_area.h"
@@ -59,9 +61,6 @@ RenderStatus Window::Open(const WindowConfig& config) {
         flags |= SDL_WINDOW_RESIZABLE;
     }
     flags |= config.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    if (config.fullscreen && !config.hidden) {
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    }
     // The preferred size, shrunk to the display's usable area: a window taller than the screen would
     // hide its bottom controls, and one taller than the panels leave free its title bar.
     glm::ivec2 size{config.width, config.height};
@@ -105,6 +104,9 @@ RenderStatus Window::Open(const WindowConfig& config) {
         Close();
         return RenderStatus::Fail(lastError);
     }
+    if (config.fullscreen && !config.hidden) {
+        SetFullscreen(true);
+    }
     if (epoxy_gl_version() < 33) {
         Close();
         return RenderStatus::Fail("OpenGL 3.3 is required, the driver offers " +
@@ -142,10 +144,27 @@ bool Window::SetFullscreen(bool on) {
     if (window_ == nullptr) {
         return false;
     }
+    // The window itself is also made to cover the display: without a window manager to honour the
+    // fullscreen request it still fills the screen; leaving gives the old place back.
+    if (on && !IsFullscreen()) {
+        SDL_GetWindowPosition(window_, &windowedRect_.x, &windowedRect_.y);
+        SDL_GetWindowSize(window_, &windowedRect_.w, &windowedRect_.h);
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display) == 0) {
+            SDL_SetWindowBordered(window_, SDL_FALSE);
+            SDL_SetWindowPosition(window_, display.x, display.y);
+            SDL_SetWindowSize(window_, display.w, display.h);
+        }
+    }
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Logger::Warning(std::string("window: fullscreen could not be switched ") + (on ? "on" : "off") +
                         ": " + SDL_GetError());
         return false;
+    }
+    if (!on && windowedRect_.w > 0 && windowedRect_.h > 0) {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowedRect_.w, windowedRect_.h);
+        SDL_SetWindowPosition(window_, windowedRect_.x, windowedRect_.y);
     }
     return true;
 }

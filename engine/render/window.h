@@ -67,6 +67,10 @@ private:
     bool vsyncOn_ = false;
     int msaaSamples_ = 0;
     std::string glRenderer_;
+    // where the window was before fullscreen, to go back to
+    struct {
+        int x = 0, y = 0, w = 0, h = 0;
+    } windowedRect_;
 };
 
 }  // namespace Engine

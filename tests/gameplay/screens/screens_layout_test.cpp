@@ -196,3 +196,35 @@ INSTANTIATE_TEST_SUITE_P(Windows, ScreensLayoutTest,
                          });
 
 }  // namespace
+
+namespace {
+
+using BackKeyTest = ScreensFixture;
+
+TEST_F(BackKeyTest, EscClosesTheTopPopupFirstThenDoesWhatTheSceneAsks) {
+    UseLevel(1);
+    adapter.ShowGame();
+    Wait(1.2);
+    int backs = 0;
+    ui->onBack = [&backs] { ++backs; };
+    const auto esc = [] {
+        Engine::Input::Main().InjectKey(SDLK_ESCAPE);
+        Frame();
+        Wait(1.0);
+    };
+    esc();
+    EXPECT_EQ(backs, 1) << "no popup open: the scene's back action";
+    ASSERT_TRUE(Tap("ExitButton"));
+    Wait(1.0);
+    ASSERT_NE(Panel("UIExitGame"), nullptr);
+    esc();
+    EXPECT_EQ(Panel("UIExitGame"), nullptr) << "Esc on the exit confirmation stays in the race";
+    EXPECT_EQ(backs, 1);
+    EXPECT_NE(Panel("UIGame"), nullptr);
+    // While the UI takes no input (the race's end), the key does nothing either.
+    adapter.SetEventSystemEnabled(false);
+    esc();
+    EXPECT_EQ(backs, 1);
+}
+
+}  // namespace
