@@ -51,6 +51,9 @@
 #include "gameplay/scene/game_scene_components.h"
 #include "gameplay/scene/race_result.h"
 #include "gameplay/scene/race_scene.h"
+#include "progress/catalogue/catalogue_problem.h"
+#include "progress/catalogue/db.h"
+#include "progress/economy/economy_components.h"
 #include "progress/profile/player.h"
 #include "progress/settings/settings_manager.h"
 #include "social/session/vemra_social.h"
@@ -98,6 +101,7 @@ void RegisterScenes() {
     RegisterPlaygroundScene();
     Engine::ComponentRegistry::Register<MenuScreen>("MenuScreen");
     SocialLink::Register();
+    RegisterEconomyComponents();
     for (const char* scene : {"Start", "Loading", "Menu"}) {
         Engine::SceneData::Register(scene);
     }
@@ -175,6 +179,7 @@ struct Loop {
     bool reachedMenu = false;
     bool toldFirstFrame = false;
     bool toldMenuShown = false;
+    bool catalogueChecked = false;
     bool sceneRequested = false;
     // headless race runs: game time of the last race end (or of the start)
     double lastRaceEndAt = 0.0;
@@ -258,6 +263,20 @@ struct Loop {
             !Utilities::Fader::OverlayColour().a) {
             toldMenuShown = true;
             std::fprintf(stderr, "start: menu shown after %.3f s\n", SecondsSinceStart());
+        }
+        if (!catalogueChecked && !Engine::SceneManager::ActiveSceneName().empty()) {
+            // The start scene's catalogue has loaded by now; the game does not go on with broken
+            // authored data.
+            catalogueChecked = true;
+            const DB* catalogue = Engine::SceneManager::FindObjectOfType<DB>(false);
+            if (catalogue && !catalogue->problems.empty()) {
+                for (const CatalogueProblem& problem : catalogue->problems) {
+                    std::cerr << "wordrace: " << problem.ToString() << "\n";
+                }
+                std::cerr << "wordrace: the item catalogue is broken; the game cannot start\n";
+                exitCode = 1;
+                return false;
+            }
         }
         if (options.demo && Engine::SceneManager::ActiveSceneName() == "Menu" &&
             !Utilities::Fader::OverlayColour().a) {
