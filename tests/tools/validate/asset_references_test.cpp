@@ -13,6 +13,7 @@
 #include "gameplay/pile/playground_scene.h"
 #include "gameplay/scene/game_scene_components.h"
 #include "gameplay/session/race_names.h"
+#include "progress/economy/economy_components.h"
 #include "progress/settings/game_settings.h"
 #include "social/session/vemra_social.h"
 
@@ -37,6 +38,7 @@ AssetReferenceInputs GameInputs(const std::filesystem::path& root) {
     RegisterPlaygroundScene();
     Engine::ComponentRegistry::RegisterOnce<MenuScreen>("MenuScreen");
     Engine::ComponentRegistry::RegisterOnce<Vemra::SocialApi::VemraSocial>("VemraSocial");
+    RegisterEconomyComponents();
     AssetReferenceInputs inputs;
     inputs.root = root;
     inputs.isComponent = [](std::string_view type) { return Engine::ComponentRegistry::Has(type); };
