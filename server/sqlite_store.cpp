@@ -250,12 +250,20 @@ std::int64_t SqliteStore::CountEvent(const std::string& key, std::int64_t window
     return count;
 }
 
-void SqliteStore::DropEventsBefore(std::int64_t windowStart) {
+// One write statement: under the write lock, on a leased connection, prepared, its values bound in
+// order (1, 2, ...), run to completion.
+template <class... Values>
+void SqliteStore::Execute(std::string_view sql, const Values&... values) {
     std::lock_guard lock(writeMutex);
     auto conn = Acquire();
-    auto s = conn->Prepare("DELETE FROM rate_counters WHERE window_start < ?");
-    s.Bind(1, windowStart);
+    auto s = conn->Prepare(sql);
+    int index = 0;
+    (s.Bind(++index, values), ...);
     s.Run();
+}
+
+void SqliteStore::DropEventsBefore(std::int64_t windowStart) {
+    Execute("DELETE FROM rate_counters WHERE window_start < ?", windowStart);
 }
 
 SqliteStore::~SqliteStore() = default;
@@ -302,11 +310,8 @@ void SqliteStore::SeedCountries() {
 // --- clients and scoreboards
 
 void SqliteStore::AddClient(const ClientRecord& client) {
-    std::lock_guard lock(writeMutex);
-    auto conn = Acquire();
-    auto s = conn->Prepare("INSERT INTO clients (client_id, secret, game_code, os) VALUES (?, ?, ?, ?)");
-    s.Bind(1, client.clientId).Bind(2, client.secret).Bind(3, client.gameCode).Bind(4, client.os);
-    s.Run();
+    Execute("INSERT INTO clients (client_id, secret, game_code, os) VALUES (?, ?, ?, ?)", client.clientId,
+            client.secret, client.gameCode, client.os);
 }
 
 std::optional<ClientRecord> SqliteStore::FindClient(const std::string& clientId) {
@@ -459,22 +464,14 @@ void SqliteStore::UpdateUser(const UserRecord& user) {
 }
 
 void SqliteStore::TouchUser(std::int64_t userId, std::int64_t now) {
-    std::lock_guard lock(writeMutex);
-    auto conn = Acquire();
-    auto s = conn->Prepare("UPDATE users SET last_seen = ? WHERE id = ?");
-    s.Bind(1, now).Bind(2, userId);
-    s.Run();
+    Execute("UPDATE users SET last_seen = ? WHERE id = ?", now, userId);
 }
 
 // --- tokens
 
 void SqliteStore::AddToken(const std::string& tokenHash, const TokenRecord& token) {
-    std::lock_guard lock(writeMutex);
-    auto conn = Acquire();
-    auto s =
-        conn->Prepare("INSERT INTO tokens (token_hash, user_id, client_id, expires_at) VALUES (?, ?, ?, ?)");
-    s.Bind(1, tokenHash).Bind(2, token.userId).Bind(3, token.clientId).Bind(4, token.expiresAt);
-    s.Run();
+    Execute("INSERT INTO tokens (token_hash, user_id, client_id, expires_at) VALUES (?, ?, ?, ?)", tokenHash,
+            token.userId, token.clientId, token.expiresAt);
 }
 
 std::optional<TokenRecord> SqliteStore::FindToken(const std::string& tokenHash) {
@@ -488,40 +485,25 @@ std::optional<TokenRecord> SqliteStore::FindToken(const std::string& tokenHash) 
 }
 
 void SqliteStore::DeleteToken(const std::string& tokenHash) {
-    std::lock_guard lock(writeMutex);
-    auto conn = Acquire();
-    auto s = conn->Prepare("DELETE FROM tokens WHERE token_hash = ?");
-    s.Bind(1, tokenHash);
-    s.Run();
+    Execute("DELETE FROM tokens WHERE token_hash = ?", tokenHash);
 }
 
 void SqliteStore::DeleteUserTokens(std::int64_t userId) {
-    std::lock_guard lock(writeMutex);
-    auto conn = Acquire();
-    auto s = conn->Prepare("DELETE FROM tokens WHERE user_id = ?");
-    s.Bind(1, userId);
-    s.Run();
+    Execute("DELETE FROM tokens WHERE user_id = ?", userId);
 }
 
 void SqliteStore::DeleteExpiredTokens(std::int64_t userId, std::int64_t before) {
-    std::lock_guard lock(writeMutex);
-    auto conn = Acquire();
-    auto s = conn->Prepare("DELETE FROM tokens WHERE user_id = ? AND expires_at < ?");
-    s.Bind(1, userId).Bind(2, before);
-    s.Run();
+    Execute("DELETE FROM tokens WHERE user_id = ? AND expires_at < ?", userId, before);
 }
 
 // --- codes
 
 void SqliteStore::PutCode(std::int64_t userId, CodeKind kind, const CodeRecord& code) {
-    std::lock_guard lock(writeMutex);
-    auto conn = Acquire();
-    auto s = conn->Prepare(
+    Execute(
         "INSERT INTO codes (user_id, kind, code_hash, expires_at, attempts) VALUES (?, ?, ?, ?, 0) "
         "ON CONFLICT(user_id, kind) DO UPDATE SET code_hash = excluded.code_hash, "
-        "expires_at = excluded.expires_at, attempts = 0");
-    s.Bind(1, userId).Bind(2, static_cast<std::int64_t>(kind)).Bind(3, code.codeHash).Bind(4, code.expiresAt);
-    s.Run();
+        "expires_at = excluded.expires_at, attempts = 0",
+        userId, static_cast<std::int64_t>(kind), code.codeHash, code.expiresAt);
 }
 
 std::optional<CodeRecord> SqliteStore::FindCode(std::int64_t userId, CodeKind kind) {
@@ -536,19 +518,12 @@ std::optional<CodeRecord> SqliteStore::FindCode(std::int64_t userId, CodeKind ki
 }
 
 void SqliteStore::CountCodeAttempt(std::int64_t userId, CodeKind kind) {
-    std::lock_guard lock(writeMutex);
-    auto conn = Acquire();
-    auto s = conn->Prepare("UPDATE codes SET attempts = attempts + 1 WHERE user_id = ? AND kind = ?");
-    s.Bind(1, userId).Bind(2, static_cast<std::int64_t>(kind));
-    s.Run();
+    Execute("UPDATE codes SET attempts = attempts + 1 WHERE user_id = ? AND kind = ?", userId,
+            static_cast<std::int64_t>(kind));
 }
 
 void SqliteStore::DeleteCode(std::int64_t userId, CodeKind kind) {
-    std::lock_guard lock(writeMutex);
-    auto conn = Acquire();
-    auto s = conn->Prepare("DELETE FROM codes WHERE user_id = ? AND kind = ?");
-    s.Bind(1, userId).Bind(2, static_cast<std::int64_t>(kind));
-    s.Run();
+    Execute("DELETE FROM codes WHERE user_id = ? AND kind = ?", userId, static_cast<std::int64_t>(kind));
 }
 
 // --- friendships
@@ -650,28 +625,17 @@ void SqliteStore::AcceptWithin(SqliteConnection& conn, const FriendRequestRecord
 }
 
 void SqliteStore::IgnoreRequest(std::int64_t requestId) {
-    std::lock_guard lock(writeMutex);
-    auto conn = Acquire();
-    auto s = conn->Prepare("UPDATE friend_requests SET is_ignored = 1 WHERE id = ?");
-    s.Bind(1, requestId);
-    s.Run();
+    Execute("UPDATE friend_requests SET is_ignored = 1 WHERE id = ?", requestId);
 }
 
 void SqliteStore::DeleteRequest(std::int64_t requestId) {
-    std::lock_guard lock(writeMutex);
-    auto conn = Acquire();
-    auto s = conn->Prepare("DELETE FROM friend_requests WHERE id = ?");
-    s.Bind(1, requestId);
-    s.Run();
+    Execute("DELETE FROM friend_requests WHERE id = ?", requestId);
 }
 
 void SqliteStore::RemoveFriendship(std::int64_t a, std::int64_t b) {
-    std::lock_guard lock(writeMutex);
-    auto conn = Acquire();
-    auto s = conn->Prepare(
-        "DELETE FROM friends WHERE (user_id = ?1 AND friend_id = ?2) OR (user_id = ?2 AND friend_id = ?1)");
-    s.Bind(1, a).Bind(2, b);
-    s.Run();
+    Execute(
+        "DELETE FROM friends WHERE (user_id = ?1 AND friend_id = ?2) OR (user_id = ?2 AND friend_id = ?1)", a,
+        b);
 }
 
 std::vector<FriendRequestRow> SqliteStore::ListRequests(std::int64_t userId, bool fromMe, bool ignored,
@@ -758,11 +722,7 @@ std::vector<NotificationRow> SqliteStore::ListNotifications(std::int64_t userId,
 }
 
 void SqliteStore::MarkNotificationsSeen(std::int64_t userId) {
-    std::lock_guard lock(writeMutex);
-    auto conn = Acquire();
-    auto s = conn->Prepare("UPDATE notifications SET is_seen = 1 WHERE user_id = ? AND is_seen = 0");
-    s.Bind(1, userId);
-    s.Run();
+    Execute("UPDATE notifications SET is_seen = 1 WHERE user_id = ? AND is_seen = 0", userId);
 }
 
 // --- scores

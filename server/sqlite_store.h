@@ -101,6 +101,9 @@ private:
 
     Lease Acquire();
     void Release(std::unique_ptr<SqliteConnection> connection);
+    // One write statement with its values: lock, lease, prepare, bind in order, run.
+    template <class... Values>
+    void Execute(std::string_view sql, const Values&... values);
     void Migrate();
     // The acceptance inside a caller's transaction.
     static void AcceptWithin(SqliteConnection& conn, const FriendRequestRecord& request, std::int64_t now);
