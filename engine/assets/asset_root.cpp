@@ -13,9 +13,10 @@ std::filesystem::path& Override() {
     return root;
 }
 
-std::filesystem::path& InstalledLocation() {
-    static std::filesystem::path location;
-    return location;
+// The installed asset folder, resolved when the app names it; empty when it does not exist.
+std::filesystem::path& ResolvedInstalledRoot() {
+    static std::filesystem::path root;
+    return root;
 }
 
 bool IsInside(const std::filesystem::path& path, const std::filesystem::path& root) {
@@ -50,25 +51,24 @@ void AssetRoot::Set(std::filesystem::path root) {
 }
 
 void AssetRoot::SetInstalledLocation(std::filesystem::path relativeToExecutable) {
-    InstalledLocation() = std::move(relativeToExecutable);
+    // Looked up once here, not at every asset access: the executable does not move while it runs.
+    ResolvedInstalledRoot().clear();
+    if (relativeToExecutable.empty()) {
+        return;
+    }
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        return;
+    }
+    const std::filesystem::path root = (self.parent_path() / relativeToExecutable).lexically_normal();
+    if (std::filesystem::is_directory(root, error)) {
+        ResolvedInstalledRoot() = root;
+    }
 }
 
 std::filesystem::path AssetRoot::InstalledRoot() {
-    if (InstalledLocation().empty()) {
-        return {};
-    }
-    // Looked up once: the executable does not move while it runs.
-    static const std::filesystem::path executableFolder = [] {
-        std::error_code error;
-        const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-        return error ? std::filesystem::path() : self.parent_path();
-    }();
-    if (executableFolder.empty()) {
-        return {};
-    }
-    const std::filesystem::path root = (executableFolder / InstalledLocation()).lexically_normal();
-    std::error_code error;
-    return std::filesystem::is_directory(root, error) ? root : std::filesystem::path();
+    return ResolvedInstalledRoot();
 }
 
 std::optional<std::filesystem::path> AssetRoot::Resolve(std::string_view relative) {
