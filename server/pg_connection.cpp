@@ -72,7 +72,8 @@ PgResult PgConnection::Query(std::string_view sql, const PgParams& params) {
     std::string key(sql);
     auto found = prepared.find(key);
     if (found == prepared.end()) {
-        const std::string name = "s" + std::to_string(prepared.size());
+        std::string name = "s";
+        name += std::to_string(prepared.size());
         PgResult made(PQprepare(conn, name.c_str(), key.c_str(), 0, nullptr));
         if (PQresultStatus(made.res.get()) != PGRES_COMMAND_OK) {
             Fail(made.res.get(), "prepare");

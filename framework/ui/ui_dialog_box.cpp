@@ -127,14 +127,14 @@ Engine::Routine UIDialogBox::Showing(Request request) {
     Engine::Object* no = FindExtensions::FindChild(instance, "BtnNo");
     Engine::Object* action = FindExtensions::FindChild(instance, "BtnAction");
     std::string missing;
-    for (auto [part, name] : {std::pair{header, "Header"},
-                              {text, "Message"},
-                              {close, "BtnClose"},
-                              {yes, "BtnYes"},
-                              {no, "BtnNo"},
-                              {action, "BtnAction"}}) {
+    for (auto [part, partName] : {std::pair{header, "Header"},
+                                  {text, "Message"},
+                                  {close, "BtnClose"},
+                                  {yes, "BtnYes"},
+                                  {no, "BtnNo"},
+                                  {action, "BtnAction"}}) {
         if (part == nullptr) {
-            missing += missing.empty() ? name : std::string(", ") + name;
+            missing += missing.empty() ? std::string(partName) : std::string(", ") + partName;
         }
     }
     UIBase* closeButton = close ? close->GetComponent<UIBase>() : nullptr;

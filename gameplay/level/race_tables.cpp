@@ -59,8 +59,9 @@ const RaceBalance& RaceTables::Balance() {
     const std::filesystem::path root = Engine::AssetRoot::Get();
     if (!current.loaded || (current.root && *current.root != root)) {
         const std::string text = JsonLoader::GetContentFromResources(RaceBalance::kResourceName);
-        current.balance =
-            ParseLogged(text, "\"" + std::string(RaceBalance::kResourceName) + "\"").value_or(RaceBalance{});
+        std::string quoted = "\"";
+        quoted.append(RaceBalance::kResourceName).append("\"");
+        current.balance = ParseLogged(text, quoted).value_or(RaceBalance{});
         current.root = root;
         current.loaded = true;
     }
