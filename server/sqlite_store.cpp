@@ -662,9 +662,7 @@ std::vector<FriendRequestRow> SqliteStore::ListRequests(std::int64_t userId, boo
         }
     }
     if (byName) {
-        std::stable_sort(rows.begin(), rows.end(), [fromMe](const auto& a, const auto& b) {
-            return (fromMe ? a.to.userName : a.from.userName) < (fromMe ? b.to.userName : b.from.userName);
-        });
+        SortRequestsByOtherName(rows, fromMe);
     }
     return rows;
 }

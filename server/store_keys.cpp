@@ -3,6 +3,7 @@
 #include <unicode/locid.h>
 #include <unicode/region.h>
 #include <unicode/unistr.h>
+#include <algorithm>
 
 namespace WordRaceServer {
 
@@ -32,6 +33,12 @@ std::vector<CountryRecord> IsoCountries() {
         countries.push_back({static_cast<std::int64_t>(region->getNumericCode()), name, *codes, iso3});
     }
     return countries;
+}
+
+void SortRequestsByOtherName(std::vector<FriendRequestRow>& rows, bool fromMe) {
+    std::stable_sort(rows.begin(), rows.end(), [fromMe](const auto& a, const auto& b) {
+        return (fromMe ? a.to.userName : a.from.userName) < (fromMe ? b.to.userName : b.from.userName);
+    });
 }
 
 }  // namespace WordRaceServer

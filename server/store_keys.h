@@ -15,4 +15,8 @@ std::string EmailKey(const std::string& email);
 // The ISO 3166 regions ICU knows, with the numeric code as id so ids stay stable across installs.
 std::vector<CountryRecord> IsoCountries();
 
+// Friendship requests listed by name: ordered by the other side's user name (the receiver's for sent
+// requests, the sender's for received ones), keeping the date order among equal names.
+void SortRequestsByOtherName(std::vector<FriendRequestRow>& rows, bool fromMe);
+
 }  // namespace WordRaceServer
