@@ -121,11 +121,15 @@ void LevelManager::OnEnable() {
     RaceLinks::StopGrabbing();
 }
 
-void LevelManager::LoadLevel(int levelIndex) {
+void LevelManager::LoadLevel(const LevelRequest& request) {
     if (RaceLinks::analytics) {
-        RaceLinks::analytics->LogEvent("PlayerInfo", "CurrentLevel", levelIndex + 1);
+        RaceLinks::analytics->LogEvent("PlayerInfo", "CurrentLevel", request.levelNumber);
     }
-    StartCoroutine(LoadLevelRoutine(levelIndex));
+    StartCoroutine(LoadLevelRoutine(request));
+}
+
+void LevelManager::LoadLevel(int levelIndex) {
+    LoadLevel(LevelRequest::Fresh(levelIndex + 1));
 }
 
 std::string LevelManager::GetCurrentWord() const {
@@ -252,7 +256,7 @@ std::string LevelManager::PreviewCaption(int wordIndex) const {
     return Engine::Localization::Main().GetFormat(RaceNames::Terms::WordNumber, {std::to_string(wordIndex)});
 }
 
-Engine::Routine LevelManager::LoadLevelRoutine(int levelIndex) {
+Engine::Routine LevelManager::LoadLevelRoutine(LevelRequest request) {
     co_await Engine::WaitForEndOfFrame();
     RaceLinks::StopGrabbing();
     ClearLevel();
@@ -264,9 +268,9 @@ Engine::Routine LevelManager::LoadLevelRoutine(int levelIndex) {
     }
 
     const LevelData* levels = RaceTables::Levels();
-    const Level* row = levels ? levels->GetLevel(levelIndex) : nullptr;
+    const Level* row = levels ? levels->GetLevel(request.LevelIndex()) : nullptr;
     if (!row) {
-        Engine::Logger::Error("LevelManager: no level row " + std::to_string(levelIndex + 1) +
+        Engine::Logger::Error("LevelManager: no level row " + std::to_string(request.levelNumber) +
                               " in the levels table; the level is not loaded, back to the menu.");
         if (RaceLinks::panels) {
             RaceLinks::panels->ReturnToMenu();
@@ -274,6 +278,9 @@ Engine::Routine LevelManager::LoadLevelRoutine(int levelIndex) {
         co_return;
     }
     currentLevel = *row;
+    playing = request;
+    restarted = request.Restarted();
+    restartType = request.restartType;
     if (WordCanvas* canvas = WordCanvas::ins()) {
         canvas->Owner().localScale = defaultCanvasLocalScale;
     }

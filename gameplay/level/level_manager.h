@@ -11,6 +11,7 @@
 #include "framework/core/singleton.h"
 #include "gameplay/data/bot.h"
 #include "gameplay/data/level.h"
+#include "gameplay/race/level_request.h"
 #include "gameplay/session/end_game_type.h"
 #include "gameplay/word/letter.h"
 #include "gameplay/word/letter_template.h"
@@ -24,7 +25,9 @@ public:
     static constexpr float kPreviewY = 3.0f;
     static constexpr float kPreviewZ = -3.0f;
 
-    // Starts loading the level of a 0-based index (the matchmaking screen calls it).
+    // Starts loading the requested race (the matchmaking screen hands on the request it was given).
+    void LoadLevel(const LevelRequest& request);
+    // A fresh game of the level of a 0-based index.
     void LoadLevel(int levelIndex);
     // The word of currentWordIndex in upper case.
     std::string GetCurrentWord() const;
@@ -97,6 +100,8 @@ public:
     std::string currentWord;
     bool endingGame = false;
     bool nextingWord = false;
+    // the race being played (or last played) and, copied from it, whether it is a replay and of what
+    LevelRequest playing;
     bool restarted = false;
     RestartType restartType = RestartType::None;
     Bot bot;
@@ -110,7 +115,7 @@ public:
     Engine::Ref<Engine::Object> magnetGO;
 
 private:
-    Engine::Routine LoadLevelRoutine(int levelIndex);
+    Engine::Routine LoadLevelRoutine(LevelRequest request);
     Engine::Routine LoadingRoutine();
     Engine::Routine PreviewWordRoutine();
     Engine::Routine PrepareLevelRoutine();

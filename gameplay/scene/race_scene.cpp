@@ -91,8 +91,8 @@ void RaceScene::OnDestroy() {
     }
 }
 
-void RaceScene::ShowStartGame(const GameParameters& parameters) {
-    panels.ShowStartGame(parameters);
+void RaceScene::ShowStartGame(const LevelRequest& request) {
+    panels.ShowStartGame(request);
 }
 
 void RaceScene::ShowGame() {

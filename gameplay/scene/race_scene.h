@@ -22,7 +22,7 @@ public:
     void OnDestroy() override;
 
     // The panels, through the UI manager; the end screen also reports the result.
-    void ShowStartGame(const GameParameters& parameters) override;
+    void ShowStartGame(const LevelRequest& request) override;
     void ShowGame() override;
     void ShowEndGame(const GameStats& stats) override;
     void SetEventSystemEnabled(bool enabled) override;

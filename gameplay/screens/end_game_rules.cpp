@@ -1,7 +1,5 @@
 #include "gameplay/screens/end_game_rules.h"
 
-#include <algorithm>
-
 EndGameRules::Badges EndGameRules::BadgeLevels(EndGameType endGameType, int playedLevel) {
     switch (endGameType) {
         case EndGameType::PlayerWins:
@@ -14,35 +12,22 @@ EndGameRules::Badges EndGameRules::BadgeLevels(EndGameType endGameType, int play
     }
 }
 
-EndGameRules::Buttons EndGameRules::RevealedButtons(EndGameType endGameType, bool restarted,
-                                                    RestartType restartType) {
+EndGameRules::Buttons EndGameRules::RevealedButtons(EndGameType endGameType, const LevelRequest& played) {
     if (endGameType == EndGameType::PlayerWins) {
         // A won level can be played again for a better score (it grants no stars the second time);
         // the end screen shows its replay button from the start, so the reveal keeps it.
         return {true, true, true};
     }
-    return {true, true, restarted && restartType == RestartType::Win};
+    return {true, true, played.restartType == RestartType::Win};
 }
 
-GameParameters EndGameRules::ReplayParameters(EndGameType endGameType, int level, RestartType playedAs) {
-    GameParameters parameters;
-    parameters.restarted = true;
-    // A replay of a won level never moves the profile's level, so losing it leaves L one above the
-    // level just played, as after the win itself: replay that level again, still as a won one.
-    if (endGameType == EndGameType::PlayerWins || playedAs == RestartType::Win) {
-        parameters.restartType = RestartType::Win;
-        parameters.levelIndex = level - 2;
-    } else {
-        parameters.restartType = RestartType::Lose;
-        parameters.levelIndex = level - 1;
-    }
-    // A replay of a won first level (only possible with a hand-edited profile) still names a row.
-    parameters.levelIndex = std::max(parameters.levelIndex, 0);
-    return parameters;
+LevelRequest EndGameRules::ReplayParameters(EndGameType endGameType, const LevelRequest& played) {
+    // A replay of a won level never moves the profile's level, so losing it leaves the level won
+    // still: it is replayed as a won one again.
+    const bool won = endGameType == EndGameType::PlayerWins || played.restartType == RestartType::Win;
+    return LevelRequest::Replay(played.levelNumber, won ? RestartType::Win : RestartType::Lose);
 }
 
-GameParameters EndGameRules::NextLevelParameters(int level) {
-    GameParameters parameters;
-    parameters.levelIndex = std::max(level - 1, 0);
-    return parameters;
+LevelRequest EndGameRules::NextLevelParameters(int profileLevel) {
+    return LevelRequest::Fresh(profileLevel);
 }

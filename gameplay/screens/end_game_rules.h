@@ -1,10 +1,9 @@
 #pragma once
 
-#include "gameplay/session/game_parameters.h"
-#include "gameplay/session/game_stats.h"
+#include "gameplay/race/level_request.h"
+#include "gameplay/session/end_game_type.h"
 
-// What the end screen decides from how the game ended. `level` is the profile's level, already
-// advanced after a counted win.
+// What the end screen decides from how the game ended and which race it was.
 struct EndGameRules {
     struct Badges {
         int player = 0;
@@ -21,11 +20,10 @@ struct EndGameRules {
     // an earlier level shows that level.
     static Badges BadgeLevels(EndGameType endGameType, int playedLevel);
     // After a win: home, replay and next. Otherwise home and replay, plus next when this game replayed a win.
-    static Buttons RevealedButtons(EndGameType endGameType, bool restarted, RestartType restartType);
-    // Replaying the level just played: a win replays level L - 1 (index L - 2), a loss index L - 1.
-    // A lost replay of a won level (`playedAs` Win) is replayed as a won level again, index L - 2.
-    static GameParameters ReplayParameters(EndGameType endGameType, int level,
-                                           RestartType playedAs = RestartType::None);
-    // The next fresh game: index L - 1.
-    static GameParameters NextLevelParameters(int level);
+    static Buttons RevealedButtons(EndGameType endGameType, const LevelRequest& played);
+    // Replaying the level just played, as a won level after a win or after losing a replay of a win,
+    // else as a lost one.
+    static LevelRequest ReplayParameters(EndGameType endGameType, const LevelRequest& played);
+    // The next fresh game: the profile's level, already advanced by a counted win.
+    static LevelRequest NextLevelParameters(int profileLevel);
 };

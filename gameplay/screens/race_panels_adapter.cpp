@@ -31,9 +31,8 @@ void ShowAndPrepare(const char* name, std::function<void(T&)> prepare) {
 
 }  // namespace
 
-void RacePanelsAdapter::ShowStartGame(const GameParameters& parameters) {
-    ShowAndPrepare<UIStartGame>(UIStartGame::kPanelName,
-                                [parameters](UIStartGame& s) { s.Prepare(parameters); });
+void RacePanelsAdapter::ShowStartGame(const LevelRequest& request) {
+    ShowAndPrepare<UIStartGame>(UIStartGame::kPanelName, [request](UIStartGame& s) { s.Prepare(request); });
 }
 
 void RacePanelsAdapter::ShowGame() {

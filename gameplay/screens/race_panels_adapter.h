@@ -11,7 +11,7 @@ class EventSystem;
 // once it has loaded. The game scene installs one as RaceLinks::panels.
 class RacePanelsAdapter : public IRacePanels {
 public:
-    void ShowStartGame(const GameParameters& parameters) override;
+    void ShowStartGame(const LevelRequest& request) override;
     void ShowGame() override;
     void ShowEndGame(const GameStats& stats) override;
     void SetEventSystemEnabled(bool enabled) override;

@@ -6,10 +6,9 @@
 #include "engine/ui/text.h"
 #include "framework/scenes/scene_loader.h"
 #include "framework/tasks/coroutiner.h"
-#include "framework/ui/ui_manager.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/screens/screen_parts.h"
-#include "gameplay/screens/ui_start_game.h"
+#include "gameplay/session/race_links.h"
 #include "gameplay/session/race_names.h"
 #include "progress/profile/player.h"
 #include "progress/settings/settings_manager.h"
@@ -74,7 +73,7 @@ Engine::Routine UIBoosters::PrepareRoutine(Engine::Ref<UIBoosters> panel, float 
     if (!panel) {
         co_return;
     }
-    panel->level = parameters ? parameters->levelIndex + 1 : Player::GetLevel();
+    panel->level = parameters ? parameters->levelNumber : Player::GetLevel();
     if (panel->currentLevelText) {
         panel->currentLevelText->SetText(
             Engine::TextCase::ToUpperInvariant(Engine::Localization::Main().Get(RaceNames::Terms::Level)) +
@@ -224,22 +223,10 @@ Engine::Routine UIBoosters::PlayRoutine(Engine::Ref<UIBoosters> panel) {
     if (LevelManager* level = LevelManager::ins()) {
         ScreenParts::SetActive(level->blackout.Get(), false);
     }
-    auto* manager = Utilities::UI::UIManager::ins();
-    if (!manager) {
-        Engine::Logger::Error("UIBoosters: no UI manager to open \"UIStartGame\"");
+    if (!RaceLinks::panels) {
+        Engine::Logger::Error("UIBoosters: no race panels to start level " +
+                              std::to_string(parameters->levelNumber) + " with");
         co_return;
     }
-    const GameParameters next = *parameters;
-    manager->ShowPanel(RaceNames::Panels::StartGame, 0, nullptr, 0.0f, false,
-                       [panel, next](Engine::Object* shown) {
-                           if (!shown) {
-                               return;
-                           }
-                           if (panel) {
-                               panel->uiStartGame = shown;
-                           }
-                           if (auto* start = shown->GetComponent<UIStartGame>()) {
-                               start->Prepare(next);
-                           }
-                       });
+    RaceLinks::panels->ShowStartGame(*parameters);
 }

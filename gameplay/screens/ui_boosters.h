@@ -15,15 +15,16 @@ class Text;
 }  // namespace Engine::UI
 
 // Booster selection "UIBoosters": the player arms up to one clue, swap and radar for the coming game,
-// then plays. Opened in the game (replay, next level) it shows the matchmaking screen; from the menu
-// it loads the game scene.
+// then plays. Opened in the game (replay, next level) with the next race's request, it hands that
+// request to the matchmaking screen the way the scene's first race goes (RaceLinks::panels); opened
+// from the menu without one, it loads the game scene, whose first race is the profile's level.
 class UIBoosters : public Utilities::UI::UIElement {
 public:
     static constexpr const char* kPanelName = RaceNames::Panels::Boosters;
     static constexpr int kFreeSwapLevel = 3;
     static constexpr float kPlayWaitSeconds = 0.5f;
 
-    // Keeps the parameters when `setGameParameters`, then draws the panel after `delay` seconds.
+    // Keeps the request when `setGameParameters`, then draws the panel after `delay` seconds.
     void Prepare(float delay, std::optional<GameParameters> parameters, bool setGameParameters);
     void SelectHint();
     void SelectSwap();
@@ -48,7 +49,6 @@ public:
     int radarToken = 0;
     std::optional<GameParameters> gameParameters;
     int level = 1;
-    Engine::Ref<Engine::Object> uiStartGame;
     bool hintSelected = false;
     bool swapSelected = false;
     bool radarSelected = false;

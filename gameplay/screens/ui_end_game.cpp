@@ -107,8 +107,6 @@ Engine::Routine UIEndGame::PrepareRoutine(Engine::Ref<UIEndGame> screen, GameSta
     const Player& player = Player::ins();
     AvatarBadge::Show(screen->playerProfilePic.Get(), player.Name, AvatarBadge::Initial(player.Name));
     AvatarBadge::ShowFlag(screen->playerCountryImage.Get(), AvatarBadge::PlayerCountry());
-    bool restarted = false;
-    RestartType restartType = RestartType::None;
     if (const LevelManager* level = LevelManager::ins()) {
         const Bot& bot = level->bot;
         if (screen->botNameText) {
@@ -117,10 +115,8 @@ Engine::Routine UIEndGame::PrepareRoutine(Engine::Ref<UIEndGame> screen, GameSta
         AvatarBadge::Show(screen->botProfilePic.Get(), bot.user_name, AvatarBadge::Initial(bot.user_name));
         AvatarBadge::Show(screen->botCountryImage.Get(), bot.country,
                           Engine::TextCase::ToUpperInvariant(bot.country));
-        restarted = level->restarted;
-        restartType = level->restartType;
     }
-    screen->playedAs = restarted ? restartType : RestartType::None;
+    screen->playedAs = stats.played.restartType;
 
     const bool won = stats.endGameType == EndGameType::PlayerWins;
     if (won) {
@@ -131,7 +127,7 @@ Engine::Routine UIEndGame::PrepareRoutine(Engine::Ref<UIEndGame> screen, GameSta
         co_return;
     }
     const EndGameRules::Badges badges =
-        EndGameRules::BadgeLevels(stats.endGameType, LevelManager::PlayedLevel());
+        EndGameRules::BadgeLevels(stats.endGameType, stats.played.levelNumber);
     if (screen->playerLevel) {
         screen->playerLevel->SetText(std::to_string(badges.player));
     }
@@ -169,8 +165,7 @@ Engine::Routine UIEndGame::PrepareRoutine(Engine::Ref<UIEndGame> screen, GameSta
     if (!screen) {
         co_return;
     }
-    const EndGameRules::Buttons buttons =
-        EndGameRules::RevealedButtons(stats.endGameType, restarted, restartType);
+    const EndGameRules::Buttons buttons = EndGameRules::RevealedButtons(stats.endGameType, stats.played);
     ShowButton(screen->homeButton, buttons.home);
     ShowButton(screen->restartLevelButton, buttons.replay);
     ShowButton(screen->nextLevelButton, buttons.next);
@@ -237,7 +232,7 @@ Engine::Routine UIEndGame::HomeRoutine(Engine::Ref<UIEndGame> screen) {
 }
 
 void UIEndGame::RestartLevelButtonClick() {
-    OpenBoosters(EndGameRules::ReplayParameters(gameStats.endGameType, Player::GetLevel(), playedAs));
+    OpenBoosters(EndGameRules::ReplayParameters(gameStats.endGameType, gameStats.played));
 }
 
 void UIEndGame::NextLevelButtonClick() {

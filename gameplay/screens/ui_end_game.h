@@ -4,6 +4,7 @@
 #include "engine/core/routine.h"
 #include "framework/ui/ui_base.h"
 #include "gameplay/screens/end_game_rules.h"
+#include "gameplay/session/game_parameters.h"
 #include "gameplay/session/game_stats.h"
 #include "gameplay/session/race_names.h"
 
@@ -48,7 +49,7 @@ public:
     RestartType playedAs = RestartType::None;
     Engine::Ref<Engine::Object> uiBoosters;
 
-    // The parameters the last replay or next-level press handed on.
+    // The request the last replay or next-level press handed on.
     GameParameters nextParameters;
     bool prepared = false;  // the buttons are revealed
 

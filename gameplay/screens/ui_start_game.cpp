@@ -71,11 +71,7 @@ void UIStartGame::Prepare(const GameParameters& gameParameters) {
     ScreenParts::SetActive(botSearch.Get(), true);
     ScreenParts::SetActive(botFound.Get(), false);
 
-    LevelManager* level = LevelManager::ins();
-    if (level) {
-        level->restarted = gameParameters.restarted;
-        level->restartType = gameParameters.restartType;
-    }
+    const LevelManager* level = LevelManager::ins();
     if (BotPlayer* bot = BotPlayer::ins()) {
         bot->PrepareBot(randomRange);
     }
@@ -102,8 +98,8 @@ void UIStartGame::Prepare(const GameParameters& gameParameters) {
           std::to_string(MatchmakingNumbers::BotScore(botStreak, player.Score, randomRange, randomFloat)));
 
     Utilities::Coroutiner::Stop(startRoutine);
-    startRoutine = Utilities::Coroutiner::Start(
-        StartGameRoutine(Engine::Ref<UIStartGame>(this), gameParameters.levelIndex));
+    startRoutine =
+        Utilities::Coroutiner::Start(StartGameRoutine(Engine::Ref<UIStartGame>(this), gameParameters));
 }
 
 void UIStartGame::SetAvatar() {
@@ -150,7 +146,7 @@ void UIStartGame::GetCountryFlag() {
     AvatarBadge::Show(botCountryImage.Get(), country, country);
 }
 
-Engine::Routine UIStartGame::StartGameRoutine(Engine::Ref<UIStartGame> screen, int levelIndex) {
+Engine::Routine UIStartGame::StartGameRoutine(Engine::Ref<UIStartGame> screen, LevelRequest request) {
     co_await Engine::WaitForSeconds(kSearchSeconds);
     if (screen) {
         ScreenParts::SetActive(screen->botSearch.Get(), false);
@@ -163,9 +159,9 @@ Engine::Routine UIStartGame::StartGameRoutine(Engine::Ref<UIStartGame> screen, i
     }
     co_await Engine::WaitForSeconds(kHiddenSeconds);
     if (LevelManager* level = LevelManager::ins()) {
-        level->LoadLevel(levelIndex);
+        level->LoadLevel(request);
     } else {
-        Engine::Logger::Error("UIStartGame: no level manager to load level index " +
-                              std::to_string(levelIndex));
+        Engine::Logger::Error("UIStartGame: no level manager to load level " +
+                              std::to_string(request.levelNumber));
     }
 }

@@ -24,14 +24,15 @@ public:
     static constexpr float kFoundSeconds = 3.0f;
     static constexpr float kHiddenSeconds = 0.5f;
 
-    // Fills the screen for the game of these parameters and starts the hand-over to the level.
+    // Fills the screen for the requested race and starts the hand-over to the level manager, which
+    // is given the same request.
     void Prepare(const GameParameters& gameParameters);
     // Chooses the bot's picture from `avatars` (names holding "Male" or "Female").
     void SetAvatar();
     // Shows the bot's country; without flag pictures, a badge with the country code.
     void GetCountryFlag();
     // Search, found, hidden, then the level manager loads the level.
-    static Engine::Routine StartGameRoutine(Engine::Ref<UIStartGame> screen, int levelIndex);
+    static Engine::Routine StartGameRoutine(Engine::Ref<UIStartGame> screen, LevelRequest request);
 
     void Awake() override;
     // Finds the parts and connects the buttons, once.

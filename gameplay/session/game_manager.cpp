@@ -26,11 +26,7 @@ void GameManager::OnDisable() {
 }
 
 GameParameters GameManager::FirstGameParameters() {
-    GameParameters parameters;
-    parameters.levelIndex = Player::GetLevel() - 1;
-    parameters.restarted = false;
-    parameters.restartType = RestartType::None;
-    return parameters;
+    return LevelRequest::Fresh(Player::GetLevel());
 }
 
 void GameManager::EndGame(EndGameType endGameType) {
@@ -76,6 +72,9 @@ GameStats GameManager::FreezeRace(EndGameType endGameType) {
     stats.remainingTime = timer ? timer->remainingTimeAtEnd : 0.0f;
     const PlayerManager* player = PlayerManager::ins();
     stats.score = player ? player->gameScore : 0;
+    if (const LevelManager* level = LevelManager::ins()) {
+        stats.played = level->playing;
+    }
     stats.star = 0;
     stats.coins = 0;
     return stats;
@@ -112,10 +111,7 @@ void GameManager::GrantWin(GameStats& stats) {
 
 Engine::Routine GameManager::PlayerWinsGameRoutine() {
     GameStats stats = FreezeRace(EndGameType::PlayerWins);
-    const LevelManager* level = LevelManager::ins();
-    const bool restarted = level && level->restarted;
-    const RestartType restartType = level ? level->restartType : RestartType::None;
-    if (EarnsProgress(restarted, restartType)) {
+    if (stats.played.EarnsProgress()) {
         GrantWin(stats);
     }
     Player::AddScore(stats.score);

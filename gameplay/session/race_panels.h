@@ -8,8 +8,9 @@
 class IRacePanels {
 public:
     virtual ~IRacePanels() = default;
-    // "UIStartGame", then its Prepare(parameters).
-    virtual void ShowStartGame(const GameParameters& parameters) = 0;
+    // "UIStartGame", then its Prepare(parameters): the one way a race is started, the scene's first
+    // (from the session flow) and every later one (from booster selection).
+    virtual void ShowStartGame(const LevelRequest& request) = 0;
     // "UIGame", then its Prepare.
     virtual void ShowGame() = 0;
     // "UIEndGame", then its Prepare(stats).

@@ -23,52 +23,69 @@ TEST(EndGameRulesTest, WinnerBadgeIsOneLevelAboveTheLoser) {
 TEST(EndGameRulesTest, ButtonsAfterEachEnd) {
     struct Case {
         EndGameType type;
-        bool restarted;
-        RestartType restartType;
+        RestartType playedAs;
         bool replay, next;
     };
     for (const Case c : {
-             Case{EndGameType::PlayerWins, false, RestartType::None, true, true},
-             Case{EndGameType::BotWins, false, RestartType::None, true, false},
-             Case{EndGameType::TimeIsUp, false, RestartType::None, true, false},
+             Case{EndGameType::PlayerWins, RestartType::None, true, true},
+             Case{EndGameType::BotWins, RestartType::None, true, false},
+             Case{EndGameType::TimeIsUp, RestartType::None, true, false},
              // a replay of a won level offers the next level after a loss as well
-             Case{EndGameType::BotWins, true, RestartType::Win, true, true},
-             Case{EndGameType::TimeIsUp, true, RestartType::Win, true, true},
-             Case{EndGameType::BotWins, true, RestartType::Lose, true, false},
+             Case{EndGameType::BotWins, RestartType::Win, true, true},
+             Case{EndGameType::TimeIsUp, RestartType::Win, true, true},
+             Case{EndGameType::BotWins, RestartType::Lose, true, false},
          }) {
-        const auto buttons = EndGameRules::RevealedButtons(c.type, c.restarted, c.restartType);
+        const auto buttons = EndGameRules::RevealedButtons(c.type, LevelRequest::Replay(7, c.playedAs));
         EXPECT_TRUE(buttons.home);
         EXPECT_EQ(buttons.replay, c.replay)
-            << static_cast<int>(c.type) << " " << static_cast<int>(c.restartType);
-        EXPECT_EQ(buttons.next, c.next) << static_cast<int>(c.type) << " " << static_cast<int>(c.restartType);
+            << static_cast<int>(c.type) << " " << static_cast<int>(c.playedAs);
+        EXPECT_EQ(buttons.next, c.next) << static_cast<int>(c.type) << " " << static_cast<int>(c.playedAs);
     }
 }
 
-TEST(EndGameRulesTest, ReplayAndNextLevelParameters) {
-    // After a win the profile level L has advanced: the level just won is index L - 2.
-    const GameParameters afterWin = EndGameRules::ReplayParameters(EndGameType::PlayerWins, 5);
-    EXPECT_EQ(afterWin.levelIndex, 3);
-    EXPECT_TRUE(afterWin.restarted);
-    EXPECT_EQ(afterWin.restartType, RestartType::Win);
-    for (const EndGameType loss : {EndGameType::BotWins, EndGameType::TimeIsUp}) {
-        const GameParameters replay = EndGameRules::ReplayParameters(loss, 5);
-        EXPECT_EQ(replay.levelIndex, 4);
-        EXPECT_TRUE(replay.restarted);
-        EXPECT_EQ(replay.restartType, RestartType::Lose);
+// The replay is the race just played, whatever the profile's level did meanwhile (a win moves it on,
+// and past the table's end it wraps back 30 levels).
+TEST(EndGameRulesTest, ReplayAndNextLevelRequests) {
+    struct Case {
+        EndGameType end;
+        LevelRequest played;
+        LevelRequest replay;
+    };
+    for (const Case c : {
+             Case{EndGameType::PlayerWins, LevelRequest::Fresh(4), LevelRequest::Replay(4, RestartType::Win)},
+             Case{EndGameType::BotWins, LevelRequest::Fresh(5), LevelRequest::Replay(5, RestartType::Lose)},
+             Case{EndGameType::TimeIsUp, LevelRequest::Fresh(5), LevelRequest::Replay(5, RestartType::Lose)},
+             // losing a replay of a won level replays it, still as a won one
+             Case{EndGameType::BotWins, LevelRequest::Replay(3, RestartType::Win),
+                  LevelRequest::Replay(3, RestartType::Win)},
+             Case{EndGameType::TimeIsUp, LevelRequest::Replay(3, RestartType::Win),
+                  LevelRequest::Replay(3, RestartType::Win)},
+             Case{EndGameType::BotWins, LevelRequest::Replay(5, RestartType::Lose),
+                  LevelRequest::Replay(5, RestartType::Lose)},
+             Case{EndGameType::PlayerWins, LevelRequest::Replay(5, RestartType::Lose),
+                  LevelRequest::Replay(5, RestartType::Win)},
+             // the last level of the table won: the profile wraps to 1231, the replay is still 1260
+             Case{EndGameType::PlayerWins, LevelRequest::Fresh(1260),
+                  LevelRequest::Replay(1260, RestartType::Win)},
+         }) {
+        const LevelRequest replay = EndGameRules::ReplayParameters(c.end, c.played);
+        EXPECT_EQ(replay, c.replay) << c.played.levelNumber << " " << static_cast<int>(c.end);
+        EXPECT_TRUE(replay.Restarted());
     }
-    // Losing a replay of a won level (L did not move) replays that same level, still as a won one.
-    for (const EndGameType loss : {EndGameType::BotWins, EndGameType::TimeIsUp}) {
-        const GameParameters again = EndGameRules::ReplayParameters(loss, 5, RestartType::Win);
-        EXPECT_EQ(again.levelIndex, 3);
-        EXPECT_EQ(again.restartType, RestartType::Win);
-    }
-    EXPECT_EQ(EndGameRules::ReplayParameters(EndGameType::BotWins, 5, RestartType::Lose).levelIndex, 4);
-    const GameParameters next = EndGameRules::NextLevelParameters(5);
-    EXPECT_EQ(next.levelIndex, 4);
-    EXPECT_FALSE(next.restarted);
-    EXPECT_EQ(next.restartType, RestartType::None);
-    // A won level 1 never names a row before the first.
-    EXPECT_EQ(EndGameRules::ReplayParameters(EndGameType::PlayerWins, 1).levelIndex, 0);
+    const LevelRequest next = EndGameRules::NextLevelParameters(5);
+    EXPECT_EQ(next, LevelRequest::Fresh(5));
+    EXPECT_FALSE(next.Restarted());
+    EXPECT_EQ(next.LevelIndex(), 4);
+    // A request never names a level before the first.
+    EXPECT_EQ(EndGameRules::NextLevelParameters(0).levelNumber, 1);
+    EXPECT_EQ(LevelRequest::Replay(-3, RestartType::Lose).LevelIndex(), 0);
+}
+
+// Only a replay of a won level earns nothing but score.
+TEST(EndGameRulesTest, WhichRacesEarnProgress) {
+    EXPECT_TRUE(LevelRequest::Fresh(8).EarnsProgress());
+    EXPECT_TRUE(LevelRequest::Replay(8, RestartType::Lose).EarnsProgress());
+    EXPECT_FALSE(LevelRequest::Replay(8, RestartType::Win).EarnsProgress());
 }
 
 }  // namespace

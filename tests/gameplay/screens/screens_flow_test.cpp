@@ -71,13 +71,11 @@ protected:
 TEST_F(ScreensFlowTest, MatchmakingFindsTheBotThenLoadsTheLevel) {
     Player::ins().StreakWinCount = 0;
     Player::ins().Score = 0;
-    adapter.ShowStartGame({0, true, RestartType::Lose});
+    adapter.ShowStartGame(LevelRequest::Replay(1, RestartType::Lose));
     Wait(1.0);
     UIStartGame* start = Screen<UIStartGame>("UIStartGame");
     ASSERT_NE(start, nullptr);
     Engine::Object& panel = start->Owner();
-    EXPECT_TRUE(level->restarted);
-    EXPECT_EQ(level->restartType, RestartType::Lose);
     EXPECT_TRUE(Shown(panel, "botSearch"));
     EXPECT_FALSE(Shown(panel, "botFound"));
     EXPECT_FALSE(level->bot.user_name.empty());
@@ -97,6 +95,10 @@ TEST_F(ScreensFlowTest, MatchmakingFindsTheBotThenLoadsTheLevel) {
     Wait(3.6);  // found for 3 s, hidden, then half a second before the level loads
     EXPECT_EQ(Panel("UIStartGame"), nullptr);
     EXPECT_EQ(level->currentLevel.Id, levels->levelList.at(0).Id);
+    // the level manager plays the request the screen was given
+    EXPECT_EQ(level->playing, LevelRequest::Replay(1, RestartType::Lose));
+    EXPECT_TRUE(level->restarted);
+    EXPECT_EQ(level->restartType, RestartType::Lose);
 }
 
 // The session flow's first game, through the scene's link: matchmaking, the level, then the race
@@ -131,7 +133,7 @@ TEST_F(ScreensFlowTest, MatchmakingShowsAStreakAfterALoss) {
     // The session flow leaves a streak of 1 after a loss from 5.
     Player::ins().StreakWinCount = 1;
     Player::ins().Score = 400;
-    adapter.ShowStartGame({2, false, RestartType::None});
+    adapter.ShowStartGame(LevelRequest::Fresh(3));
     Wait(1.0);
     UIStartGame* start = Screen<UIStartGame>("UIStartGame");
     ASSERT_NE(start, nullptr);
@@ -254,7 +256,7 @@ TEST_F(ScreensFlowTest, WinCountsUpThenNextLevelOpensBoostersAndMatchmaking) {
     int uploads = 0;
     ScoreUpload::uploader = [&](int score, int, int) { uploads += score == 3 ? 1 : 100; };
 
-    UIEndGame* end = RunEndScreen({EndGameType::PlayerWins, 12.0f, 2, 3, 0});
+    UIEndGame* end = RunEndScreen({EndGameType::PlayerWins, 12.0f, 2, 3, 0, LevelRequest::Fresh(3)});
     ASSERT_NE(end, nullptr);
     Engine::Object& panel = end->Owner();
     EXPECT_EQ(Played(), (std::vector<std::string>{"LevelCompleted06", "ColorBomb", "NewRecord02"}));
@@ -281,24 +283,23 @@ TEST_F(ScreensFlowTest, WinCountsUpThenNextLevelOpensBoostersAndMatchmaking) {
     Wait(1.0);
     UIBoosters* boosters = Screen<UIBoosters>("UIBoosters");
     ASSERT_NE(boosters, nullptr);
-    EXPECT_EQ(end->nextParameters.levelIndex, 3);
-    EXPECT_FALSE(end->nextParameters.restarted);
+    EXPECT_EQ(end->nextParameters, LevelRequest::Fresh(4));
     EXPECT_EQ(TextOf(boosters->Owner(), "currentLevelText"), "LEVEL 4");
-    level->restarted = true;  // left from an earlier replay
     ASSERT_TRUE(Tap("playButton"));
     Wait(1.5);
     ASSERT_NE(Panel("UIStartGame"), nullptr);
+    Wait(5.0);  // matchmaking, then the level manager loads the request
+    EXPECT_EQ(level->playing, LevelRequest::Fresh(4));
+    EXPECT_EQ(level->currentLevel.Id, levels->levelList.at(3).Id);
     EXPECT_FALSE(level->restarted);
-    EXPECT_EQ(level->restartType, RestartType::None);
 }
 
 TEST_F(ScreensFlowTest, LossAfterReplayingAWinOffersReplayAndNext) {
     bot->PrepareBot();
     UseLevel(3);
     Player::ins().SetLevel(4);
-    level->restarted = true;
-    level->restartType = RestartType::Win;
-    UIEndGame* end = RunEndScreen({EndGameType::BotWins, 0.0f, 0, 0, 0});
+    UIEndGame* end =
+        RunEndScreen({EndGameType::BotWins, 0.0f, 0, 0, 0, LevelRequest::Replay(3, RestartType::Win)});
     ASSERT_NE(end, nullptr);
     Engine::Object& panel = end->Owner();
     EXPECT_EQ(Played(), (std::vector<std::string>{"ColorBomb", "LevelLose04"}));
@@ -317,10 +318,12 @@ TEST_F(ScreensFlowTest, LossAfterReplayingAWinOffersReplayAndNext) {
     Wait(1.0);
     ASSERT_NE(Screen<UIBoosters>("UIBoosters"), nullptr);
     // The level just lost is the won level 3 (the profile stayed at 4): it is replayed, still as a win.
-    EXPECT_EQ(end->nextParameters.levelIndex, 2);
+    EXPECT_EQ(end->nextParameters, LevelRequest::Replay(3, RestartType::Win));
     ASSERT_TRUE(Tap("playButton"));
     Wait(1.5);
     ASSERT_NE(Panel("UIStartGame"), nullptr);
+    Wait(5.0);
+    EXPECT_EQ(level->playing, LevelRequest::Replay(3, RestartType::Win));
     EXPECT_TRUE(level->restarted);
     EXPECT_EQ(level->restartType, RestartType::Win);
 }
@@ -359,7 +362,7 @@ void ExpectEndLayout(UIEndGame* end, const char* banner, int buttons) {
 TEST_F(ScreensFlowTest, ALossHasItsOwnBannerAndItsTwoButtonsCentred) {
     bot->PrepareBot();
     Player::ins().SetLevel(4);
-    UIEndGame* end = RunEndScreen({EndGameType::TimeIsUp, 0.0f, 0, 0, 0});
+    UIEndGame* end = RunEndScreen({EndGameType::TimeIsUp, 0.0f, 0, 0, 0, LevelRequest::Fresh(4)});
     ExpectEndLayout(end, "playerLost", 2);
     // the banners differ in colour, not only in words
     auto* win = ScreenParts::FindNamed(end->Owner(), "playerWin")->GetComponent<Engine::UI::Image>();
@@ -371,12 +374,13 @@ TEST_F(ScreensFlowTest, ALossHasItsOwnBannerAndItsTwoButtonsCentred) {
 TEST_F(ScreensFlowTest, AWinsThreeButtonsAreCentredToo) {
     bot->PrepareBot();
     Player::ins().SetLevel(4);
-    ExpectEndLayout(RunEndScreen({EndGameType::PlayerWins, 0.0f, 0, 0, 0}), "playerWin", 3);
+    ExpectEndLayout(RunEndScreen({EndGameType::PlayerWins, 0.0f, 0, 0, 0, LevelRequest::Fresh(4)}),
+                    "playerWin", 3);
 }
 
 TEST_F(ScreensFlowTest, HomeButtonLoadsTheMenuOnceAfterItsWait) {
     bot->PrepareBot();
-    UIEndGame* end = RunEndScreen({EndGameType::TimeIsUp, 0.0f, 0, 5, 0});
+    UIEndGame* end = RunEndScreen({EndGameType::TimeIsUp, 0.0f, 0, 5, 0, LevelRequest::Fresh(1)});
     ASSERT_NE(end, nullptr);
     EXPECT_EQ(Played(), (std::vector<std::string>{"LevelLose04"}));
     ASSERT_TRUE(Tap("homeButton"));
@@ -394,9 +398,9 @@ TEST_F(ScreensFlowTest, BoosterSelectionArmsOneOfEach) {
     Player::ins().Tokens.hintToken = 2;
     Player::ins().Tokens.radarToken = 1;
     Player::ins().Tokens.swapToken = 1;  // given on reaching level 3
-    adapter.ShowEndGame({EndGameType::BotWins, 0.0f, 0, 0, 0});
+    adapter.ShowEndGame({EndGameType::BotWins, 0.0f, 0, 0, 0, LevelRequest::Fresh(2)});
     ui->ShowPanel("UIBoosters", 0, nullptr, 0.0f, true, [](Engine::Object* panel) {
-        panel->GetComponent<UIBoosters>()->Prepare(0.0f, GameParameters{2, false, RestartType::None}, true);
+        panel->GetComponent<UIBoosters>()->Prepare(0.0f, LevelRequest::Fresh(3), true);
     });
     Wait(1.0);
     UIBoosters* boosters = Screen<UIBoosters>("UIBoosters");

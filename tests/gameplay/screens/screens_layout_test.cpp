@@ -154,7 +154,7 @@ TEST_P(ScreensLayoutTest, EveryScreenFitsThePlayAreaWithNothingOnTopOfAnything) 
     Player::ins().Name = "Deniz";
     Player::ins().StreakWinCount = 4;
     Player::ins().Score = 1260;
-    adapter.ShowStartGame({0, false, RestartType::None});
+    adapter.ShowStartGame(LevelRequest::Fresh(1));
     Wait(1.0);
     CheckLayout("matchmaking, searching", false);
     Wait(1.5);
@@ -175,12 +175,12 @@ TEST_P(ScreensLayoutTest, EveryScreenFitsThePlayAreaWithNothingOnTopOfAnything) 
     for (const EndGameType end : {EndGameType::PlayerWins, EndGameType::BotWins}) {
         ui->ReleasePanels();
         Player::ins().SetLevel(2);
-        adapter.ShowEndGame({end, 20.0f, 6, 40, 12});
+        adapter.ShowEndGame({end, 20.0f, 6, 40, 12, LevelRequest::Fresh(1)});
         Wait(6.0);
         CheckLayout(end == EndGameType::PlayerWins ? "end screen, won" : "end screen, lost");
     }
     ui->ReleasePanels();
-    adapter.ShowEndGame({EndGameType::PlayerWins, 20.0f, 6, 40, 12});
+    adapter.ShowEndGame({EndGameType::PlayerWins, 20.0f, 6, 40, 12, LevelRequest::Fresh(1)});
     Wait(6.0);
     ASSERT_TRUE(Tap("nextLevelButton"));
     Wait(1.0);

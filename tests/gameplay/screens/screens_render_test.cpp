@@ -65,7 +65,7 @@ TEST_F(ScreensRenderTest, EveryScreenDraws) {
     Player::ins().Name = "Deniz";
     Player::ins().StreakWinCount = 4;
     Player::ins().Score = 1260;
-    adapter.ShowStartGame({0, false, RestartType::None});
+    adapter.ShowStartGame(LevelRequest::Fresh(1));
     Wait(1.0);
     EXPECT_TRUE(Shot("UIStartGame_search"));
     Wait(1.5);
@@ -91,7 +91,7 @@ TEST_F(ScreensRenderTest, EveryScreenDraws) {
 
     ui->ReleasePanels();
     Player::ins().SetLevel(2);
-    adapter.ShowEndGame({EndGameType::PlayerWins, 20.0f, 6, 40, 12});
+    adapter.ShowEndGame({EndGameType::PlayerWins, 20.0f, 6, 40, 12, LevelRequest::Fresh(1)});
     Wait(6.0);
     EXPECT_TRUE(Shot("UIEndGame"));
     ASSERT_TRUE(Tap("nextLevelButton"));

@@ -13,6 +13,8 @@ protected:
     void Finish(int levelId, int raceStars, int raceScore, bool restarted = false,
                 RestartType restartType = RestartType::None) {
         level->currentLevel.Id = std::to_string(levelId);
+        level->playing =
+            restarted ? LevelRequest::Replay(levelId, restartType) : LevelRequest::Fresh(levelId);
         level->restarted = restarted;
         level->restartType = restartType;
         player->gameStar = raceStars;
@@ -28,8 +30,8 @@ protected:
 
 TEST_F(GameManagerTest, SceneStartShowsMatchmakingForTheProfileLevel) {
     ASSERT_EQ(panels.starts.size(), 1u);
-    EXPECT_EQ(panels.starts[0].levelIndex, Player::GetLevel() - 1);
-    EXPECT_FALSE(panels.starts[0].restarted);
+    EXPECT_EQ(panels.starts[0].levelNumber, Player::GetLevel());
+    EXPECT_FALSE(panels.starts[0].Restarted());
     EXPECT_EQ(panels.starts[0].restartType, RestartType::None);
 }
 

@@ -59,7 +59,7 @@ struct RecordingScreen : IRaceScreen {
 };
 
 struct RecordingPanels : IRacePanels {
-    void ShowStartGame(const GameParameters& parameters) override { starts.push_back(parameters); }
+    void ShowStartGame(const LevelRequest& request) override { starts.push_back(request); }
     void ShowGame() override { ++gameShown; }
     void ShowEndGame(const GameStats& stats) override {
         ends.push_back(stats);
@@ -67,7 +67,7 @@ struct RecordingPanels : IRacePanels {
     }
     void SetEventSystemEnabled(bool enabled) override { eventSystem.push_back(enabled); }
 
-    std::vector<GameParameters> starts;
+    std::vector<LevelRequest> starts;
     int gameShown = 0;
     std::vector<GameStats> ends;
     std::vector<double> endTimes;

@@ -10,13 +10,11 @@ protected:
         detector->tag = Letter::kDetectorTag;
         Frames(1);
     }
-    // What the matchmaking screen does: the replay flags, the bot, then the level.
-    void Play(int levelNumber, bool restarted = false, RestartType restartType = RestartType::None) {
+    // What the matchmaking screen does: the bot, then the requested level.
+    void Play(int levelNumber, RestartType restartType = RestartType::None) {
         panels.ends.clear();
-        level->restarted = restarted;
-        level->restartType = restartType;
         bot->PrepareBot();
-        level->LoadLevel(levelNumber - 1);
+        level->LoadLevel(LevelRequest{levelNumber, restartType});
         const double previews =
             4.0 * levels->levelList[static_cast<std::size_t>(levelNumber - 1)].GetWordCount();
         Run(previews + 3.1);
@@ -57,7 +55,7 @@ TEST_F(RaceFlowTest, PlayerWinsATwoWordLevel) {
 
     // the same level again after the win: score only
     Player::ins().SetLevel(5);
-    Play(4, true, RestartType::Win);
+    Play(4, RestartType::Win);
     SpellEverything(0.3);
     Run(1.5);
     ASSERT_EQ(panels.ends.size(), 1u);
