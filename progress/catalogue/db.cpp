@@ -6,6 +6,8 @@
 #include "engine/assets/component_registry.h"
 #include "engine/assets/resources.h"
 #include "engine/core/logger.h"
+#include "engine/render/scene/render_context.h"
+#include "engine/ui/sprites.h"
 #include "progress/catalogue/usable_item_catalogue.h"
 
 void DB::Register() {
@@ -15,6 +17,23 @@ void DB::Register() {
 void DB::Awake() {
     Utilities::SingletonDD<DB>::Awake();
     LoadCatalogue();
+    LoadIcons();
+}
+
+void DB::LoadIcons() const {
+    Engine::Renderer* renderer = Engine::RenderContext::Current();
+    if (!renderer) {
+        return;
+    }
+    std::vector<std::string> names{kCoinSprite};
+    for (const Item& item : GetUsableItems()) {
+        names.push_back(item->itemSprite);
+    }
+    for (const std::string& name : names) {
+        if (!name.empty() && !Engine::UI::Sprites::Find(name)) {
+            Engine::UI::Sprites::Load(*renderer, name);
+        }
+    }
 }
 
 bool DB::LoadCatalogue() {

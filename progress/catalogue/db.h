@@ -16,6 +16,8 @@ class DB : public Utilities::SingletonDD<DB> {
 public:
     using Item = std::shared_ptr<const AssetUsableItem>;
 
+    // The coin's picture, shown beside prices and coin rewards.
+    static constexpr const char* kCoinSprite = "Coin";
     static constexpr std::string_view kEmptyDrawError = "Cannot select a random item from an empty list";
 
     // Registers the component for the start scene's data.
@@ -27,6 +29,9 @@ public:
 
     void Awake() override;
 
+    // Loads the items' icons and the coin into the renderer's sprites (nothing without a renderer);
+    // a missing picture is warned about and its images draw their colour.
+    void LoadIcons() const;
     // Loads the shipped catalogue resource; false when it is missing or refused.
     bool LoadCatalogue();
     // Loads a catalogue from its text (`file` names it in messages); false when refused.

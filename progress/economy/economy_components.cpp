@@ -3,8 +3,10 @@
 #include "progress/boosters/infinite_clue.h"
 #include "progress/boosters/infinite_skip.h"
 #include "progress/catalogue/db.h"
+#include "progress/catalogue/localized_text.h"
 #include "progress/catalogue/usable_item_reward_item.h"
 #include "progress/chests/chest_rewards.h"
+#include "progress/minigame/mini_game_components.h"
 
 void RegisterEconomyComponents() {
     DB::Register();
@@ -12,4 +14,6 @@ void RegisterEconomyComponents() {
     ChestRewards::Register();
     InfiniteClue::Register();
     InfiniteSkip::Register();
+    LocalizedText::Register();
+    RegisterMiniGameComponents();
 }
