@@ -8,6 +8,7 @@
 #include "engine/core/logger.h"
 #include "engine/render/scene/render_context.h"
 #include "engine/ui/sprites.h"
+#include "progress/catalogue/market_catalogue.h"
 #include "progress/catalogue/usable_item_catalogue.h"
 
 void DB::Register() {
@@ -42,9 +43,47 @@ bool DB::LoadCatalogue() {
         usableItems.list.clear();
         problems = {{std::string(UsableItemCatalogue::kFileName), 0, "", "missing from the resources"}};
         Engine::Logger::Error(problems.front().ToString());
-        return false;
+    } else {
+        LoadCatalogueText(UsableItemCatalogue::kFileName, *text);
     }
-    return LoadCatalogueText(UsableItemCatalogue::kFileName, *text);
+    const std::optional<std::string> market = Engine::Resources::LoadText(MarketCatalogue::kResourcePath);
+    if (!market) {
+        marketProducts.clear();
+        problems.push_back({std::string(MarketCatalogue::kFileName), 0, "", "missing from the resources"});
+        Engine::Logger::Error(problems.back().ToString());
+    } else {
+        LoadMarketText(MarketCatalogue::kFileName, *market);
+    }
+    return problems.empty();
+}
+
+bool DB::LoadMarketText(std::string_view file, std::string_view text) {
+    MarketCatalogue::Result result = MarketCatalogue::Parse(file, text);
+    marketProducts = std::move(result.products);
+    for (CatalogueProblem& problem : result.problems) {
+        Engine::Logger::Error(problem.ToString());
+        problems.push_back(std::move(problem));
+    }
+    return result.problems.empty();
+}
+
+const MarketProduct* DB::GetMarketProduct(int id) const {
+    for (const MarketProduct& product : marketProducts) {
+        if (product.id == id) {
+            return &product;
+        }
+    }
+    return nullptr;
+}
+
+int DB::CheapestProductCoin() const {
+    int cheapest = 0;
+    for (const MarketProduct& product : marketProducts) {
+        if (cheapest == 0 || product.coinPrice < cheapest) {
+            cheapest = product.coinPrice;
+        }
+    }
+    return cheapest;
 }
 
 bool DB::LoadCatalogueText(std::string_view file, std::string_view text) {

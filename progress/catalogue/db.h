@@ -9,6 +9,7 @@
 #include "progress/catalogue/asset_data_list.h"
 #include "progress/catalogue/asset_usable_item.h"
 #include "progress/catalogue/catalogue_problem.h"
+#include "progress/catalogue/market_product.h"
 
 // The authored catalogue for the whole run (persistent). Loads the usable items when it wakes; a
 // broken file leaves the catalogue empty and its problems in `problems`, each also logged as an error.
@@ -24,6 +25,8 @@ public:
     static void Register();
 
     AssetDataList usableItems;
+    // The coin market's products, in authored order.
+    std::vector<MarketProduct> marketProducts;
     // What was wrong with the last load; empty when it succeeded.
     std::vector<CatalogueProblem> problems;
 
@@ -32,8 +35,11 @@ public:
     // Loads the items' icons and the coin into the renderer's sprites (nothing without a renderer);
     // a missing picture is warned about and its images draw their colour.
     void LoadIcons() const;
-    // Loads the shipped catalogue resource; false when it is missing or refused.
+    // Loads the shipped catalogue and market resources; false when either is missing or refused.
     bool LoadCatalogue();
+    // Loads a market product list from its text (`file` names it in messages); its problems join
+    // `problems`; false when refused.
+    bool LoadMarketText(std::string_view file, std::string_view text);
     // Loads a catalogue from its text (`file` names it in messages); false when refused.
     bool LoadCatalogueText(std::string_view file, std::string_view text);
 
@@ -44,6 +50,10 @@ public:
     Item GetUsableItem(int assetID) const;
     // The item of a token type; null when the catalogue has none.
     Item GetUsableItemOfType(TokenType type) const;
+    // The market product with this id; null when there is none.
+    const MarketProduct* GetMarketProduct(int id) const;
+    // The lowest price of the market (0 without products).
+    int CheapestProductCoin() const;
     // An item drawn uniformly from GetUsableItems; null (and kEmptyDrawError logged) when empty.
     Item RandomUsableItem(Engine::Random& random) const;
 };

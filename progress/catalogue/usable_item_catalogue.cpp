@@ -9,70 +9,12 @@
 #include <nlohmann/json.hpp>
 
 #include "progress/catalogue/asset_usable_item.h"
+#include "progress/catalogue/entry_reader.h"
 
 namespace {
 
 using Json = nlohmann::json;
-
-class EntryReader {
-public:
-    EntryReader(std::string_view fileName, int entryNumber, const Json& entryJson,
-                std::vector<CatalogueProblem>& problemList)
-        : file(fileName), entry(entryNumber), json(entryJson), problems(problemList) {}
-
-    void Problem(const char* field, std::string message) {
-        problems.push_back({std::string(file), entry, field, std::move(message)});
-    }
-
-    // The value under key, or null with a "missing" problem.
-    const Json* Field(const char* key) {
-        const auto it = json.find(key);
-        if (it == json.end() || it->is_null()) {
-            Problem(key, "missing");
-            return nullptr;
-        }
-        return &*it;
-    }
-
-    bool Int(const char* key, int& out) {
-        const Json* value = Field(key);
-        if (!value) {
-            return false;
-        }
-        if (!value->is_number_integer()) {
-            Problem(key, "must be a whole number, not " + value->dump());
-            return false;
-        }
-        const auto wide = value->is_number_unsigned()
-                              ? static_cast<long double>(value->get<unsigned long long>())
-                              : static_cast<long double>(value->get<long long>());
-        if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) {
-            Problem(key, "out of the integer range: " + value->dump());
-            return false;
-        }
-        out = value->get<int>();
-        return true;
-    }
-
-    bool Text(const char* key, std::string& out) {
-        const Json* value = Field(key);
-        if (!value) {
-            return false;
-        }
-        if (!value->is_string() || value->get<std::string>().empty()) {
-            Problem(key, "must be non-empty text, not " + value->dump());
-            return false;
-        }
-        out = value->get<std::string>();
-        return true;
-    }
-
-private:
-    std::string_view file;
-    int entry;
-    const Json& json;
-    std::vector<CatalogueProblem>& problems;
-};
+using Catalogue::EntryReader;
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/assets/component_registry.h"
+#include "engine/assets/prefabs.h"
+#include "engine/core/logger.h"
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -34,4 +36,21 @@ void UsableItemRewardItem::Prepare(const UsableItemReward& line) {
     if (Engine::UI::Text* amount = powerUpAmountText.Get()) {
         amount->SetText(std::to_string(reward.amount));
     }
+}
+
+std::vector<Engine::Ref<UsableItemRewardItem>> UsableItemRewardItem::CreateRows(
+    std::string_view prefab, Engine::Object* parent, const std::vector<UsableItemReward>& lines) {
+    std::vector<Engine::Ref<UsableItemRewardItem>> rows;
+    for (const UsableItemReward& line : lines) {
+        Engine::Object* row = Engine::Prefabs::Instantiate(prefab, parent);
+        UsableItemRewardItem* item = row ? row->GetComponent<UsableItemRewardItem>() : nullptr;
+        if (!item) {
+            Engine::Logger::Error("Reward row template \"" + std::string(prefab) +
+                                  "\" gives no UsableItemRewardItem");
+            continue;
+        }
+        item->Prepare(line);
+        rows.emplace_back(item);
+    }
+    return rows;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "progress/catalogue/usable_item_reward.h"
@@ -24,6 +27,10 @@ public:
     Engine::Ref<Engine::UI::Text> powerUpAmountText;
 
     void Awake() override { BindParts(); }
+    // One row per line, made from the template at `prefab` under `parent` and prepared; a template
+    // without the component is logged and its line gets no row.
+    static std::vector<Engine::Ref<UsableItemRewardItem>> CreateRows(
+        std::string_view prefab, Engine::Object* parent, const std::vector<UsableItemReward>& lines);
     // Keeps the line and shows its icon and its amount as decimal text.
     void Prepare(const UsableItemReward& line);
 

@@ -6,6 +6,7 @@
 #include "progress/catalogue/localized_text.h"
 #include "progress/catalogue/usable_item_reward_item.h"
 #include "progress/chests/chest_rewards.h"
+#include "progress/market/market_components.h"
 #include "progress/minigame/mini_game_components.h"
 
 void RegisterEconomyComponents() {
@@ -16,4 +17,5 @@ void RegisterEconomyComponents() {
     InfiniteSkip::Register();
     LocalizedText::Register();
     RegisterMiniGameComponents();
+    RegisterMarketComponents();
 }

@@ -2,7 +2,9 @@
 """Writes the menu's economy panels into assets/Panels/: the mini game (UIMiniGame), the coin market
 (UIMarketMenu) and its purchase confirmation (UIPurchaseInfo), as JSON object trees of the engine's UI
 controls. The output is committed; edit this script and run it again rather than editing the JSON.
-Run: python3 tools/panels/make_economy_panels.py [--check] [panel folder]
+The market screen and the confirmation's row are templates the menu nests or makes, so they go to
+assets/Prefabs/Market/.
+Run: python3 tools/panels/make_economy_panels.py [--check] [panel folder [template folder]]
 """
 
 import json
@@ -19,6 +21,8 @@ FOLDERS = [arg for arg in sys.argv[1:] if not arg.startswith("--")]
 OUTPUT = GeneratedFiles("--check" in sys.argv[1:], "python3 tools/panels/make_economy_panels.py")
 OUT = FOLDERS[0] if FOLDERS else os.path.join(
     os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Panels")
+PREFABS = FOLDERS[1] if len(FOLDERS) > 1 else os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Prefabs", "Market")
 
 PURPLE = "#8A5CF0FF"
 DIM = "#1B1A3AB3"
@@ -26,8 +30,9 @@ DIM = "#1B1A3AB3"
 BOOSTER_COLOURS = {"Clue": GOLD, "Swap": BLUE, "Hindsight": GREEN, "NewWord": RED, "Radar": PURPLE}
 
 
-def write(name, tree):
-    OUTPUT.write_text(os.path.join(OUT, name + ".json"), json.dumps(tree, indent=2, ensure_ascii=False) + "\n")
+def write(name, tree, folder=None):
+    OUTPUT.write_text(os.path.join(folder or OUT, name + ".json"),
+                      json.dumps(tree, indent=2, ensure_ascii=False) + "\n")
 
 
 def term(label_node, name, upper=False):
@@ -98,5 +103,91 @@ mini = panel_root("UIMiniGame", "UIMiniGame", {"isPopup": True, "closedColor": "
     ]),
 ], bg=DIM)
 write("UIMiniGame", mini)
+
+# ---------------- coin market (nested in the menu as its market screen)
+# The products, two columns of six, in the order of assets/Resources/Market/Products.json.
+PRODUCTS = json.load(open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets",
+                                       "Resources", "Market", "Products.json"), encoding="utf-8"))["products"]
+
+
+def coin_icon(name, r):
+    return icon(name, r, "Coin")
+
+
+def unlimited_badge(r):
+    """The unlimited mark drawn from shapes: two white rings side by side on a purple disc."""
+    rings = [node("Ring%d" % i, [rt((0.5, 0.5), (0.5, 0.5), (x, 0), (18, 18)), img(WHITE, 9, False)],
+                  [node("Hole", [stretch(4), img(PURPLE, 5, False)])]) for i, x in enumerate((-7, 7))]
+    return node("Unlimited", [r, img(PURPLE, 22, False, shadow="#00000040")], rings, active=False)
+
+
+def buy_button(index, product):
+    x = -172 if index % 2 == 0 else 172
+    y = -60 - (index // 2) * 132
+    colour = BOOSTER_COLOURS[product["tokenType"]]
+    return node("BuyButton%d" % product["id"], [
+        rt((0.5, 1), (0.5, 1), (x, y), (330, 118), (0.5, 1)), img(WHITE, 28, True, shadow="#1B1A3A30"),
+        {"type": "Button", "fields": {"transition": "ColorTint", "pressedColor": "#E6E6EEFF", "disabledColor": "#B0B0B0FF"}},
+        {"type": "UIElement", "fields": {"onClickAnimation": True,
+                                         "clickAnimationSequence": [{"animation": "ButtonClick", "disableSelf": False}]}},
+        {"type": "UIBuyWCoinButton", "fields": {"productId": product["id"], "txtPriceName": "PriceText"}}], [
+        node("IconBack", [rt((0, 0.5), (0, 0.5), (62, 0), (96, 96)), img(colour, 22, False)]),
+        icon("Icon", rt((0, 0.5), (0, 0.5), (62, 0), (96, 96)), ""),
+        unlimited_badge(rt((0, 0.5), (0, 0.5), (100, 34), (44, 44))),
+        label("tokenText", "", 22, INK, True, rt((0, 1), (1, 1), (64, -30), (-140, 40)), align="MiddleLeft"),
+        node("Price", [rt((1, 0), (1, 0), (-100, 34), (180, 52)), img(GREEN, 26, False)], [
+            coin_icon("PriceCoin", rt((0, 0.5), (0, 0.5), (28, 0), (38, 38))),
+            label("PriceText", "0", 28, WHITE, True, rt((0, 0), (1, 1), (22, 0), (-52, 0)), shadow="#00000040"),
+        ]),
+    ])
+
+
+market = {"name": "UIMarketMenu", "layer": "UI", "components": [
+    rt((0, 0), (1, 1), (0, 100), (0, -200)), {"type": "UIMarketMenu"}], "children": [
+    node("Header", [rt((0, 1), (1, 1), (0, -60), (-40, 100))], [
+        term(label("Title", "MARKET", 48, INK, True, rt((0, 0), (0.6, 1), (0, 0), (0, 0)), align="MiddleLeft"),
+             "Market", True),
+        node("CoinCounter", [rt((1, 0.5), (1, 0.5), (-110, 0), (220, 72)), img(WHITE, 36, False, shadow="#1B1A3A30")], [
+            coin_icon("CoinIcon", rt((0, 0.5), (0, 0.5), (38, 0), (56, 56))),
+            label("playerCoinText", "0", 34, INK, True, rt((0, 0), (1, 1), (30, 0), (-80, 0))),
+        ]),
+    ]),
+    node("uiMarketTabMenu", [rt((0, 1), (1, 1), (0, -150), (0, 80)), {"type": "UIMarketTabMenu",
+                              "fields": {"onColor": BLUE, "offColor": "#C8CCDAFF"}}], [
+        node("powerUpsTabButton", [rt((0.5, 0.5), (0.5, 0.5), (0, 0), (300, 70)), img(BLUE, 35, True),
+                                   {"type": "Button", "fields": {"transition": "ColorTint"}}],
+             [term(label("Caption", "POWER-UPS", 30, WHITE, True, shadow="#00000040"), "PowerUps", True)]),
+        node("powerUpsContent", [rt((0, 1), (1, 1), (0, -60), (0, 820), (0.5, 1))],
+             [buy_button(i, p) for i, p in enumerate(PRODUCTS)]),
+    ]),
+    node("notEnoughCoins", [rt((0.5, 0.5), (0.5, 0.5), (0, 0), (560, 120)), img(RED, 40, True, shadow="#00000050"),
+                            {"type": "UIElement", "fields": {"onEnableAnimation": True,
+                             "enableAnimationSequence": [{"animation": "PanelShow", "disableSelf": False}]}}],
+         [coin_icon("Coin", rt((0, 0.5), (0, 0.5), (64, 0), (64, 64))),
+          term(label("Caption", "Not enough coins", 34, WHITE, True, rt((0, 0), (1, 1), (40, 0), (-120, 0)),
+                     shadow="#00000040"), "NotEnoughCoins")], active=False),
+]}
+write("UIMarketMenu", market, PREFABS)
+
+# ---------------- purchase confirmation
+row = node("PurchaseRow", [rt((0.5, 0.5), (0.5, 0.5), (0, 0), (200, 200)), {"type": "UsableItemRewardItem"}], [
+    icon("Icon", rt((0.5, 1), (0.5, 1), (0, -70), (130, 130)), ""),
+    label("Amount", "0", 44, INK, True, rt((0.5, 0), (0.5, 0), (0, 24), (200, 50))),
+])
+write("PurchaseRow", row, PREFABS)
+purchase = panel_root("UIPurchaseInfo", "UIPurchaseInfo", {"isPopup": True, "usableItemRewardItemPrefab": "Market/PurchaseRow"}, [
+    node("Window", [rt((0.5, 0.5), (0.5, 0.5), (0, 0), (540, 460)), img(WHITE, 56, True, shadow="#1B1A3A55")], [
+        node("HeaderBar", [rt((0, 1), (1, 1), (0, -70), (-48, 110)), img(GREEN, 40, False)],
+             [term(label("Title", "PURCHASED", 44, WHITE, True, shadow="#00000040"), "Purchased", True)]),
+        node("CoinReward", [rt((0.5, 0.5), (0.5, 0.5), (0, 40), (240, 60))],
+             [coin_icon("Coin", rt((0, 0.5), (0, 0.5), (30, 0), (52, 52))),
+              label("CoinAmount", "0", 36, INK, True, rt((0, 0), (1, 1), (30, 0), (-60, 0)))], active=False),
+        node("content", [rt((0.5, 0.5), (0.5, 0.5), (0, -60), (500, 220)),
+                         {"type": "HorizontalLayoutGroup", "fields": {"spacing": 20, "childAlignment": "MiddleCenter",
+                          "childControlWidth": False, "childControlHeight": False,
+                          "childForceExpandWidth": False, "childForceExpandHeight": False}}]),
+    ]),
+], bg=DIM)
+write("UIPurchaseInfo", purchase)
 
 OUTPUT.finish()

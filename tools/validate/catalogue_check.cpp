@@ -5,6 +5,7 @@
 #include <string>
 
 #include "progress/catalogue/asset_usable_item.h"
+#include "progress/catalogue/market_catalogue.h"
 #include "progress/catalogue/usable_item_catalogue.h"
 
 namespace {
@@ -45,7 +46,18 @@ std::vector<CatalogueProblem> CatalogueCheck::Validate(const std::filesystem::pa
     if (!terms.is_object()) {
         return {{termsFile.string(), 0, "", "is not a JSON object of terms"}};
     }
-    return ValidateText(file, text, terms);
+    std::vector<CatalogueProblem> problems = ValidateText(file, text, terms);
+    // The market's products are authored beside the catalogue and refused by the game the same way.
+    const std::string marketFile(MarketCatalogue::kFileName);
+    std::string marketText;
+    if (!ReadText(resourceRoot / marketFile, marketText)) {
+        problems.push_back({marketFile, 0, "", "is missing (looked in " + resourceRoot.string() + ")"});
+        return problems;
+    }
+    MarketCatalogue::Result market = MarketCatalogue::Parse(marketFile, marketText);
+    productCount = static_cast<int>(market.products.size());
+    problems.insert(problems.end(), market.problems.begin(), market.problems.end());
+    return problems;
 }
 
 std::vector<CatalogueProblem> CatalogueCheck::ValidateText(std::string_view file, std::string_view text,

@@ -9,7 +9,8 @@
 #include "progress/catalogue/catalogue_problem.h"
 
 // Checks the authored catalogue of usable items as the game reads it (shape, token types, unique
-// ids, one entry per type) and that every item's name term has a text in each shipped language.
+// ids, one entry per type), that every item's name term has a text in each shipped language, and
+// the market's product list (Market/Products.json) as the game reads it.
 class CatalogueCheck {
 public:
     static constexpr std::string_view kLanguages[] = {"en", "tr"};
@@ -26,4 +27,5 @@ public:
 
     // Entries seen by the last check, for the summary line of the tool.
     int itemCount = 0;
+    int productCount = 0;
 };

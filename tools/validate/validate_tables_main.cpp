@@ -12,7 +12,8 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: validate_tables [--templates LETTERS] [--blocklist FILE] [RESOURCE_DIR]\n"
-    "  RESOURCE_DIR   folder holding BALANCE.json, EN.json, LETTERS.json, USERS/ and Catalogue/ (default: "
+    "  RESOURCE_DIR   folder holding BALANCE.json, EN.json, LETTERS.json, USERS/, Catalogue/ and Market/ "
+    "(default: "
     "the source "
     "tree's\n"
     "                 assets/Resources)\n"
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
     }
     std::cout << root.string() << ": " << validator.levelCount << " levels, " << validator.letterCount
               << " letters, " << validator.botCount << " bots in " << validator.botFileCount << " files, "
-              << catalogue.itemCount << " catalogue items, " << problems.size() + catalogueProblems.size()
-              << " problems\n";
+              << catalogue.itemCount << " catalogue items, " << catalogue.productCount << " market products, "
+              << problems.size() + catalogueProblems.size() << " problems\n";
     return problems.empty() && catalogueProblems.empty() ? 0 : 1;
 }

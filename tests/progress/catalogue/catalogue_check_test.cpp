@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tools/validate/catalogue_check.h"
@@ -22,6 +26,25 @@ TEST(CatalogueCheck, ShippedCatalogueAndItsTermsPass) {
     }
     EXPECT_EQ(all, "");
     EXPECT_EQ(check.itemCount, 5);
+    EXPECT_EQ(check.productCount, 12);
+}
+
+// The market's product list beside the catalogue is checked as the game reads it.
+TEST(CatalogueCheck, BrokenMarketFileIsNamed) {
+    const std::filesystem::path shipped = std::filesystem::path(WR_SOURCE_DIR) / "assets";
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("wr-market-check-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "Resources" / "Market");
+    std::filesystem::copy(shipped / "Resources" / "Catalogue", root / "Resources" / "Catalogue");
+    std::filesystem::copy(shipped / "Localization", root / "Localization");
+    std::ofstream(root / "Resources" / "Market" / "Products.json")
+        << R"({ "products": [ { "id": 1, "kind": "Tokens", "tokenType": "Clue", "tokenAmount": 3, "coinPrice": 0 } ] })";
+    CatalogueCheck check;
+    const auto problems = check.Validate(root / "Resources", CatalogueCheck::TermsBeside(root / "Resources"));
+    std::filesystem::remove_all(root);
+    ASSERT_EQ(problems.size(), 1U);
+    EXPECT_EQ(problems[0].ToString(), "Market/Products.json: entry 1, field coinPrice: must be at least 1, not 0");
 }
 
 TEST(CatalogueCheck, NameTermNeedsATextInEveryLanguage) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/prefabs.h"
+#include "engine/ui/image.h"
 #include "engine/ui/sprites.h"
 #include "progress/catalogue/db.h"
 #include "progress/minigame/menu_panels_render_fixture.h"
@@ -39,6 +41,29 @@ TEST_F(MenuPanelsRenderTest, MiniGameMidwayAndWon) {
     }
     Wait(1.6);
     EXPECT_TRUE(Shot("minigame-won"));
+}
+
+// The market on the menu's backdrop, then a purchase with its confirmation, in both languages.
+TEST_F(MenuPanelsRenderTest, MarketAndPurchase) {
+    for (const char* language : {"en", "tr"}) {
+        Engine::Localization::Main().SetLanguage(language);
+        Player::ins().Coin = 1460;
+        Engine::Object& backdrop = Engine::Object::Create("Backdrop");
+        backdrop.SetParent(&ui->Owner(), false);
+        backdrop.AddComponent<Engine::UI::RectTransform>().anchorMax = {1.0f, 1.0f};
+        backdrop.AddComponent<Engine::UI::Image>().color = {0.93f, 0.91f, 0.98f, 1.0f};
+        Engine::Object* market = Engine::Prefabs::Instantiate("Market/UIMarketMenu", &ui->Owner());
+        ASSERT_NE(market, nullptr);
+        Wait(0.3);
+        EXPECT_TRUE(Shot(std::string("market-") + language));
+        ASSERT_TRUE(Tap("BuyButton9"));
+        Wait(0.6);
+        EXPECT_TRUE(Shot(std::string("market-purchase-") + language));
+        Wait(3.0);
+        Engine::Destroy(market);
+        Engine::Destroy(&backdrop);
+        Frame();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the coin market's components for its templates.
+void RegisterMarketComponents();
