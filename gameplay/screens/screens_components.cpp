@@ -8,6 +8,8 @@
 #include "gameplay/screens/ui_exit_game.h"
 #include "gameplay/screens/ui_game.h"
 #include "gameplay/screens/ui_start_game.h"
+#include "progress/boosters/ui_info_button.h"
+#include "progress/catalogue/localized_text.h"
 
 void RegisterScreenComponents() {
     Engine::ComponentRegistry::RegisterOnce<SkillButton>("SkillButton");
@@ -16,5 +18,8 @@ void RegisterScreenComponents() {
     Engine::ComponentRegistry::RegisterOnce<UIEndGame>("UIEndGame");
     Engine::ComponentRegistry::RegisterOnce<UIExitGame>("UIExitGame");
     Engine::ComponentRegistry::RegisterOnce<UIBoosters>("UIBoosters");
+    // booster selection's info buttons and its labels in the player's language
+    UIInfoButton::Register();
+    LocalizedText::Register();
     Engine::ComponentRegistry::RegisterOnce<RaceScreensLink>("RaceScreensLink");
 }

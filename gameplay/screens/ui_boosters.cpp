@@ -48,7 +48,12 @@ void UIBoosters::OnEnable() {
         playButton->onClick.AddListener([this] { PlayButtonClick(); });
     }
     auto bind = [](const Engine::Ref<SkillButton>& skill, std::function<void()> action) {
-        if (skill && skill->button) {
+        if (!skill) {
+            return;
+        }
+        // The panel becomes active before its buttons wake: they find their parts now.
+        skill->BindParts();
+        if (skill->button) {
             skill->button->onClick.AddListener(std::move(action));
         }
     };

@@ -2,6 +2,7 @@
 
 #include "progress/boosters/infinite_clue.h"
 #include "progress/boosters/infinite_skip.h"
+#include "progress/boosters/ui_info_button.h"
 #include "progress/catalogue/db.h"
 #include "progress/catalogue/localized_text.h"
 #include "progress/catalogue/usable_item_reward_item.h"
@@ -15,6 +16,7 @@ void RegisterEconomyComponents() {
     ChestRewards::Register();
     InfiniteClue::Register();
     InfiniteSkip::Register();
+    UIInfoButton::Register();
     LocalizedText::Register();
     RegisterMiniGameComponents();
     RegisterMarketComponents();

@@ -14,8 +14,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
 from generated_files import GeneratedFiles  # noqa: E402
-from panel_nodes import (BLUE, GOLD, GREEN, INK, RED, SOFT, WHITE, button, img, label, node,  # noqa: E402
-                         panel_root, rt, stretch, txt)
+from panel_nodes import (BLUE, GOLD, GREEN, INK, RED, SOFT, WHITE, button, img, infinity_mark,  # noqa: E402
+                         label, node, panel_root, rt, stretch, txt)
 
 FOLDERS = [arg for arg in sys.argv[1:] if not arg.startswith("--")]
 OUTPUT = GeneratedFiles("--check" in sys.argv[1:], "python3 tools/panels/make_economy_panels.py")
@@ -115,10 +115,7 @@ def coin_icon(name, r):
 
 
 def unlimited_badge(r):
-    """The unlimited mark drawn from shapes: two white rings side by side on a purple disc."""
-    rings = [node("Ring%d" % i, [rt((0.5, 0.5), (0.5, 0.5), (x, 0), (18, 18)), img(WHITE, 9, False)],
-                  [node("Hole", [stretch(4), img(PURPLE, 5, False)])]) for i, x in enumerate((-7, 7))]
-    return node("Unlimited", [r, img(PURPLE, 22, False, shadow="#00000040")], rings, active=False)
+    return node("Unlimited", [r, img(PURPLE, 22, False, shadow="#00000040")], infinity_mark(PURPLE), active=False)
 
 
 def buy_button(index, product):

@@ -13,7 +13,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
 from generated_files import GeneratedFiles  # noqa: E402
 from panel_nodes import (BLUE, GOLD, GREEN, INK, LOSS, RED, SOFT, WHITE, avatar, button, img,  # noqa: E402
-                         label, node, panel_root, rt, stretch, txt)
+                         infinity_mark, label, node, panel_root, rt, stretch, txt)
 
 FOLDERS = [arg for arg in sys.argv[1:] if not arg.startswith("--")]
 OUTPUT = GeneratedFiles("--check" in sys.argv[1:], "python3 tools/panels/make_race_panels.py")
@@ -66,7 +66,7 @@ def skill(name, token, caption, x, color):
                       {"type":"SkillButton","fields":{"tokenType":token,"activeColor":color,"passiveColor":"#C8CCDAFF"}}],
         [label("Caption",caption,22,WHITE,True,rt((0,0.5),(1,0.5),(0,4),(0,40)),shadow="#00000050"),
          node("Info",[rt((1,1),(1,1),(-8,-8),(46,46)), img(RED,23,False)],[label("Count","0",24,WHITE,True)]),
-         node("Infinite",[rt((1,1),(1,1),(-8,-8),(46,46)), img("#8A5CF0FF",23,False)],[label("Mark","∞",30,WHITE,True)], active=False)])
+         node("Infinite",[rt((1,1),(1,1),(-8,-8),(46,46)), img("#8A5CF0FF",23,False)],infinity_mark("#8A5CF0FF"), active=False)])
 def side(prefix, left):
     sx = 1 if left else -1
     a = (0,1) if left else (1,1)
@@ -170,21 +170,41 @@ exitp = panel_root("UIExitGame","UIExitGame",{"isPopup":True}, [
 write("UIExitGame", exitp)
 
 # ---------------- booster selection
+def term(label_node, name, upper=False):
+    """The label shows the localisation term `name` in the player's language."""
+    fields = {"term": name}
+    if upper:
+        fields["upperCase"] = True
+    label_node["components"].append({"type": "LocalizedText", "fields": fields})
+    return label_node
 def pick(name, token, caption, x, color):
     n = skill(name, token, caption, x, color)
     n["components"][0] = rt((0.5,0.5),(0.5,0.5),(x,20),(150,150))
+    # The booster's picture over its colour, the caption under it in the player's language.
+    n["children"].insert(0, node("Icon",[rt((0.5,0.5),(0.5,0.5),(0,14),(92,92)), img(WHITE,0,False,sprite="Booster"+token)]))
+    n["children"][1] = term(label("Caption",caption,22,WHITE,True,rt((0,0),(1,0),(0,22),(0,34)),shadow="#00000050"), token, True)
     return n
+def info(name, token, x):
+    """The small round button under a booster that explains it in the message box."""
+    return node(name,[rt((0.5,0.5),(0.5,0.5),(x,-92),(52,52)), img("#E4E8F7FF",26,True),
+                      {"type":"Button","fields":{"transition":"ColorTint","pressedColor":"#D9D9D9FF"}},
+                      {"type":"UIInfoButton","fields":{"infoType":token}}],
+                [label("Mark","i",32,BLUE,True)])
 boost = panel_root("UIBoosters","UIBoosters",{"isPopup":True}, [
     node("Window",[rt((0.5,0.5),(0.5,0.5),(0,0),(640,620)), img(WHITE,56,True,shadow="#1B1A3A55")],[
         node("HeaderBar",[rt((0,1),(1,1),(0,-70),(-48,110)), img(BLUE,40,False)],
              [label("currentLevelText","LEVEL",48,WHITE,True,shadow="#00000040")]),
-        label("Subtitle","Pick your boosters",30,SOFT,True,rt((0,1),(1,1),(0,-170),(0,50))),
+        term(label("Subtitle","Pick your boosters",30,SOFT,True,rt((0,1),(1,1),(0,-170),(0,50))), "PickBoosters"),
         pick("hintSkillButton","Clue","CLUE",-180,"#FFB930FF"),
         pick("swapSkillButton","Swap","SWAP",0,"#4F8CF0FF"),
         pick("radarSkillButton","Radar","RADAR",180,"#8A5CF0FF"),
-        button("playButton", rt((0.5,0),(0.5,0),(0,90),(360,110)), GREEN, "PLAY", 44),
+        info("hintInfoButton","Clue",-180),
+        info("swapInfoButton","Swap",0),
+        info("radarInfoButton","Radar",180),
+        button("playButton", rt((0.5,0),(0.5,0),(0,80),(360,110)), GREEN, "PLAY", 44),
     ]),
 ], bg="#1B1A3AB3")
+term(boost["children"][0]["children"][-1]["children"][0], "Play", True)
 write("UIBoosters", boost)
 
 # ---------------- race overlay: a screen canvas of the game scene under the panels, with what the race

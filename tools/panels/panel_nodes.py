@@ -43,3 +43,8 @@ def panel_root(name, comp, fields, children, bg=None, ray=True):
     f.update(fields)
     comps.append({"type":comp,"fields":f})
     return {"name":name,"layer":"UI","components":comps,"children":children}
+def infinity_mark(colour):
+    """The unlimited sign drawn from shapes (the font has no infinity glyph): two rings side by side,
+    their holes in the badge's colour."""
+    return [node("Ring%d" % i, [rt((0.5,0.5),(0.5,0.5),(x,0),(18,18)), img(WHITE,9,False)],
+                 [node("Hole", [stretch(4), img(colour,5,False)])]) for i, x in enumerate((-7, 7))]

@@ -3,6 +3,8 @@
 #include "engine/assets/prefabs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprites.h"
+#include "gameplay/screens/screens_components.h"
+#include "gameplay/screens/ui_boosters.h"
 #include "progress/catalogue/db.h"
 #include "progress/minigame/menu_panels_render_fixture.h"
 #include "progress/minigame/mini_game_item.h"
@@ -59,9 +61,31 @@ TEST_F(MenuPanelsRenderTest, MarketAndPurchase) {
         ASSERT_TRUE(Tap("BuyButton9"));
         Wait(0.6);
         EXPECT_TRUE(Shot(std::string("market-purchase-") + language));
-        Wait(3.0);
+        ui->ReleasePanels();
         Engine::Destroy(market);
         Engine::Destroy(&backdrop);
+        Frame();
+    }
+}
+
+// Booster selection as the menu's play button opens it, with a count, an empty booster and an
+// unlimited one.
+TEST_F(MenuPanelsRenderTest, BoosterSelectionFromTheMenu) {
+    RegisterScreenComponents();
+    // The start scene's catalogue loads the icons.
+    ASSERT_NE(DB::ins(), nullptr);
+    Player::ins().SetLevel(12);
+    Player::ins().Tokens.hintToken = 2;
+    Player::ins().hasInfSkip = true;
+    for (const char* language : {"en", "tr"}) {
+        Engine::Localization::Main().SetLanguage(language);
+        auto* boosters = Show<UIBoosters>(UIBoosters::kPanelName);
+        ASSERT_NE(boosters, nullptr);
+        boosters->Prepare(0.0f, std::nullopt, false);
+        Wait(0.6);
+        ASSERT_TRUE(Tap("hintSkillButton"));
+        EXPECT_TRUE(Shot(std::string("boosters-menu-") + language));
+        ui->ReleasePanels();
         Frame();
     }
 }
