@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "gameplay/data/random_range.h"
-
 // The bot's pace.
 enum class BotDifficulty { Tutorial = 0, Easy = 1, Medium = 2, Hard = 3, Veteran = 4 };
 inline constexpr int kBotDifficultyCount = 5;
@@ -23,7 +21,3 @@ constexpr std::string_view BotDifficultyName(BotDifficulty difficulty) {
     }
     return "Unknown";
 }
-
-// The difficulty for the player's profile level, by the bands of the balance table; the mixed bands
-// draw 0..100 from `random`.
-BotDifficulty DifficultyForLevel(int profileLevel, const RandomRange& random = DefaultRandomRange());

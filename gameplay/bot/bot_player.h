@@ -5,9 +5,15 @@
 #include "framework/core/singleton.h"
 #include "gameplay/bot/bot_difficulty.h"
 #include "gameplay/data/random_range.h"
+#include "gameplay/race/race_state.h"
+
+// The difficulty for the player's profile level, by the bands of the balance table; the mixed bands
+// draw 0..100 from `random`.
+BotDifficulty DifficultyForLevel(int profileLevel, const RandomRange& random = DefaultRandomRange());
 
 // The simulated opponent: it walks the letters of all the level's words in order, one after a
-// paced pause, scoring each as the player would, and wins when it uses the last one first.
+// paced pause; the race state scores each as the player's and takes the bot's win when it uses the
+// last one first.
 class BotPlayer : public Utilities::Singleton<BotPlayer> {
 public:
     // Seconds the bot waits before the last letter when the level has two or three words, per word
@@ -16,8 +22,8 @@ public:
     static constexpr float kLastLetterWait = 1.0f;
     static constexpr float kPauseSeconds = 10.0f;
 
-    // Picks the opponent's identity (into the level manager's bot) and this game's difficulty from
-    // the profile level.
+    // Picks the opponent's identity (the race's opponent, the level manager's bot) and this game's
+    // difficulty from the profile level.
     void PrepareBot(const RandomRange& random = DefaultRandomRange());
     // Starts the bot's routine (kept in botRoutine).
     void StartBot();
@@ -35,10 +41,12 @@ public:
 
     void OnDisable() override { StopBot(); }
 
-    int gameScore = 0;
-    int gameStar = 0;
-    int currentLetterIndex = 0;  // in the level's joined words
-    int usedLetterCount = 0;
+    RaceState& race = RaceState::Current();
+    // the bot's tallies in the race
+    const int& gameScore = race.bot.score;
+    const int& gameStar = race.bot.stars;
+    const int& currentLetterIndex = race.bot.letterIndex;  // in the level's joined words
+    const int& usedLetterCount = race.bot.usedLetters;
     BotDifficulty botDifficulty = BotDifficulty::Easy;
     bool pauseBot = false;  // set by boosters: 10 extra seconds before the next letter
     bool botActive = false;
@@ -46,6 +54,7 @@ public:
 
 private:
     Engine::Routine BotRoutine();
-    // Scores one letter with the current bonus multiplier and refreshes the race screen.
-    void UseLetter(char letter);
+    // Uses the next letter (scored by the race with the current bonus) and refreshes the race screen;
+    // true when it was the last.
+    bool UseLetter();
 };

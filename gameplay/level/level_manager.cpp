@@ -23,10 +23,10 @@
 #include "gameplay/level/race_balance.h"
 #include "gameplay/level/race_tables.h"
 #include "gameplay/level/word_preview_fitter.h"
-#include "gameplay/player/player_manager.h"
 #include "gameplay/session/race_links.h"
 #include "gameplay/session/race_names.h"
 #include "gameplay/timer/game_timer.h"
+#include "gameplay/word/letter_item.h"
 #include "gameplay/word/score_manager.h"
 #include "gameplay/word/word_canvas.h"
 #include "progress/profile/player.h"
@@ -34,6 +34,11 @@
 namespace {
 
 constexpr float kReleaseScaleSeconds = 0.5f;
+constexpr float kPlaceSeconds = 0.5f;
+constexpr float kPopSeconds = 0.1f;
+constexpr float kSweepSeconds = 0.2f;
+constexpr float kClosingSeconds = 0.5f;
+constexpr float kNextWordCaptionSeconds = 2.0f;
 constexpr float kMusicFadeSeconds = 2.5f;
 const glm::vec3 kExtraLetterSpawn{0.0f, 0.5f, -1.0f};
 // The walls the pile is kept in, by the names the wall builder gives them.
@@ -94,6 +99,9 @@ void LevelManager::Deserialize(const nlohmann::json& fields) {
 }
 
 void LevelManager::Awake() {
+    // A new game scene starts a new race.
+    race.Reset();
+    RaceLinks::level = this;
     if (allLetters.empty()) {
         allLetters = LetterTemplate::Alphabet();
     }
@@ -121,6 +129,13 @@ void LevelManager::OnEnable() {
     RaceLinks::StopGrabbing();
 }
 
+void LevelManager::OnDestroy() {
+    if (RaceLinks::level == this) {
+        RaceLinks::level = nullptr;
+    }
+    race.Reset();
+}
+
 void LevelManager::LoadLevel(const LevelRequest& request) {
     if (RaceLinks::analytics) {
         RaceLinks::analytics->LogEvent("PlayerInfo", "CurrentLevel", request.levelNumber);
@@ -133,22 +148,15 @@ void LevelManager::LoadLevel(int levelIndex) {
 }
 
 std::string LevelManager::GetCurrentWord() const {
-    return currentLevel.GetWord(currentWordIndex);
-}
-
-void LevelManager::SetMaxStarScore(const std::string& word) {
-    for (char c : word) {
-        maxStar += RaceTables::LetterStar(c);
-        maxScore += RaceTables::LetterScore(c);
-    }
+    return race.CurrentWord();
 }
 
 void LevelManager::EndLevel() {
     if (BotPlayer* botPlayer = BotPlayer::ins()) {
         botPlayer->ResetBot();
     }
-    if (PlayerManager* player = PlayerManager::ins()) {
-        player->ResetPlayer();
+    if (RaceLinks::player) {
+        RaceLinks::player->ResetPlayer();
     }
     if (ScoreManager* score = ScoreManager::ins()) {
         score->ResetBonus();
@@ -160,14 +168,12 @@ void LevelManager::EndLevel() {
 }
 
 void LevelManager::ClearLevel() {
-    endingGame = false;
-    nextingWord = false;
-    currentWordIndex = 1;
-    currentLetterIndex = 0;
-    howManyWords = 0;
-    maxStar = 0;
-    maxScore = 0;
-    totalWord.clear();
+    // A word's or the win's closing ends with the level it closed.
+    if (closingRoutine) {
+        StopCoroutine(closingRoutine);
+        closingRoutine = {};
+    }
+    race.ClearLevel();
     for (const Engine::Ref<Letter>& letter : spawnedAllLetters) {
         if (letter) {
             Engine::Destroy(&letter->Owner());
@@ -226,14 +232,10 @@ std::vector<Engine::Ref<Letter>> LevelManager::SpawnPreviewCubes(const std::stri
 }
 
 Letter* LevelManager::NextNeededLetter() const {
-    if (endingGame || nextingWord) {
+    const char needed = race.NeededLetter();
+    if (needed == 0) {
         return nullptr;
     }
-    const std::string word = GetCurrentWord();
-    if (currentLetterIndex < 0 || currentLetterIndex >= static_cast<int>(word.size())) {
-        return nullptr;
-    }
-    const char needed = word[static_cast<std::size_t>(currentLetterIndex)];
     for (const Engine::Ref<Letter>& letter : spawnedAllLetters) {
         Letter* cube = letter.Get();
         if (cube && !cube->used && cube->Owner().ActiveInHierarchy() && cube->UpperValue() == needed) {
@@ -256,6 +258,23 @@ std::string LevelManager::PreviewCaption(int wordIndex) const {
     return Engine::Localization::Main().GetFormat(RaceNames::Terms::WordNumber, {std::to_string(wordIndex)});
 }
 
+void LevelManager::BeginRace(const Level& row, const LevelRequest& request) {
+    currentLevel = row;
+    const std::string* words[] = {&currentLevel.Word1, &currentLevel.Word2, &currentLevel.Word3};
+    std::string joined;
+    std::vector<std::string> upper;
+    for (int k = 0; k < 3; ++k) {
+        if (!words[k]->empty()) {
+            joined += *words[k];
+            upper.push_back(currentLevel.GetWord(k + 1));
+        }
+    }
+    const std::optional<double> duration = currentLevel.GetDurationSeconds();
+    race.Begin(request, std::move(upper), std::move(joined),
+               duration ? std::optional<float>(static_cast<float>(*duration)) : std::nullopt,
+               RaceTables::LetterValueOf);
+}
+
 Engine::Routine LevelManager::LoadLevelRoutine(LevelRequest request) {
     co_await Engine::WaitForEndOfFrame();
     RaceLinks::StopGrabbing();
@@ -263,8 +282,8 @@ Engine::Routine LevelManager::LoadLevelRoutine(LevelRequest request) {
     if (BotPlayer* botPlayer = BotPlayer::ins()) {
         botPlayer->ResetBot();
     }
-    if (PlayerManager* player = PlayerManager::ins()) {
-        player->ResetPlayer();
+    if (RaceLinks::player) {
+        RaceLinks::player->ResetPlayer();
     }
 
     const LevelData* levels = RaceTables::Levels();
@@ -277,25 +296,13 @@ Engine::Routine LevelManager::LoadLevelRoutine(LevelRequest request) {
         }
         co_return;
     }
-    currentLevel = *row;
-    playing = request;
-    restarted = request.Restarted();
-    restartType = request.restartType;
+    BeginRace(*row, request);
     if (WordCanvas* canvas = WordCanvas::ins()) {
         canvas->Owner().localScale = defaultCanvasLocalScale;
     }
     spawnedAllLetters.clear();
 
-    totalWord.clear();
-    howManyWords = 0;
     const std::string* words[] = {&currentLevel.Word1, &currentLevel.Word2, &currentLevel.Word3};
-    for (int k = 0; k < 3; ++k) {
-        if (!words[k]->empty()) {
-            totalWord += *words[k];
-            howManyWords = k + 1;
-        }
-    }
-    SetMaxStarScore(totalWord);
 
     for (int k = 1; k <= 3; ++k) {
         if (words[k - 1]->empty()) {
@@ -436,7 +443,7 @@ Engine::Routine LevelManager::PrepareLevelRoutine() {
 }
 
 void LevelManager::StartRace(int levelId) {
-    PlayerManager* player = PlayerManager::ins();
+    IRacePlayer* player = RaceLinks::player;
     const RaceBalance::TutorialLevels& tutorial = RaceTables::Balance().tutorialLevels;
     // The first levels open with the tutorial prompt, which switches grabbing on itself; the swap
     // level points at the swap button when the profile has a swap to try.
@@ -518,4 +525,127 @@ Engine::Routine LevelManager::HintRoutine() {
         timer->pauseGameTimer = false;
     }
     RaceLinks::StartGrabbing();
+}
+
+void LevelManager::LetterPlaced(Letter& letter, const RaceState::DropResult& placed) {
+    WordCanvas* canvas = WordCanvas::ins();
+    if (canvas && placed.slot < static_cast<int>(canvas->spawnedLetterItems.size())) {
+        if (LetterItem* slot = canvas->spawnedLetterItems[static_cast<std::size_t>(placed.slot)].Get()) {
+            Engine::Object& cube = letter.Owner();
+            slot->letterInside = &letter;
+            cube.SetParent(&slot->Owner(), true);
+            cube.SetLocalEulerAngles(defaultCanvasLetterRotation);
+            Engine::ObjectTweens::Scale(cube, defaultCanvasLetterLocalScale * 100.0f, kPlaceSeconds);
+            Engine::ObjectTweens::LocalMove(cube, glm::vec3(0.0f), kPlaceSeconds);
+        }
+    }
+    if (canvas && !placed.wordDone && !placed.raceWon) {
+        canvas->SlideWindow(currentLetterIndex, static_cast<int>(GetCurrentWord().size()));
+    }
+    RaceLinks::PlaySound(RaceNames::Sounds::BoosterAward);
+    if (placed.raceWon) {
+        closingRoutine = StartCoroutine(EndGame());
+    } else if (placed.wordDone) {
+        closingRoutine = StartCoroutine(NextWord());
+    }
+}
+
+std::string LevelManager::RandomLook() const {
+    if (letterMaterials.empty()) {
+        return {};
+    }
+    const int count = static_cast<int>(letterMaterials.size());
+    return letterMaterials[static_cast<std::size_t>(Engine::Random::Default().Range(0, count))];
+}
+
+void LevelManager::ForgetCube(const Letter* cube) {
+    std::erase_if(spawnedAllLetters,
+                  [cube](const Engine::Ref<Letter>& letter) { return letter.Get() == cube; });
+}
+
+bool LevelManager::AnyStarFlight() const {
+    for (const Engine::Ref<Letter>& letter : spawnedAllLetters) {
+        if (letter && letter->starScoreVFXActive) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Engine::Routine LevelManager::NextWord() {
+    RaceLinks::PlaySound(RaceNames::Sounds::ReachedGoal);
+    co_await Engine::WaitForSeconds(kClosingSeconds);
+    co_await Engine::WaitWhile([this] { return AnyStarFlight(); });
+
+    if (WordCanvas* canvas = WordCanvas::ins()) {
+        for (const Engine::Ref<LetterItem>& slot : canvas->spawnedLetterItems) {
+            if (!slot) {
+                continue;
+            }
+            if (const Letter* inside = slot->letterInside.Get(); inside && RaceLinks::effects) {
+                RaceLinks::effects->LetterExplosion("yellow", inside->Owner().Position());
+            }
+            Engine::ObjectTweens::Scale(slot->Owner(), glm::vec3(0.0f), kPopSeconds);
+        }
+    }
+    if (RaceLinks::effects) {
+        RaceLinks::effects->LineSweep();
+    }
+    RaceLinks::PlaySound(RaceNames::Sounds::Bomb);
+    co_await Engine::WaitForSeconds(kSweepSeconds);
+
+    RaceLinks::PlaySound(RaceNames::Sounds::GameStart);
+    WordCanvas* canvas = WordCanvas::ins();
+    if (canvas) {
+        canvas->whichWordText = Engine::Localization::Main().GetFormat(RaceNames::Terms::WordNumber,
+                                                                       {std::to_string(currentWordIndex)});
+        canvas->whichWordTextVisible = true;
+    }
+    co_await Engine::WaitForSeconds(kNextWordCaptionSeconds);
+
+    if ((canvas = WordCanvas::ins())) {
+        canvas->ClearLetters();
+        canvas->Prepare();
+    }
+    race.FinishWordChange();
+    closingRoutine = {};
+}
+
+Engine::Routine LevelManager::EndGame() {
+    if (BotPlayer* bot = BotPlayer::ins()) {
+        bot->StopBot();
+    }
+    if (GameTimer* timer = GameTimer::ins()) {
+        timer->StopGameTimer();
+    }
+    RaceLinks::PlaySound(RaceNames::Sounds::ReachedGoal);
+    co_await Engine::WaitForSeconds(kClosingSeconds);
+    co_await Engine::WaitWhile([this] { return AnyStarFlight(); });
+
+    for (const Engine::Ref<Letter>& letter : spawnedAllLetters) {
+        if (!letter) {
+            continue;
+        }
+        const std::string_view colour = ExplosionColourFor(letter->assignedMaterial);
+        if (!colour.empty() && RaceLinks::effects) {
+            RaceLinks::effects->LetterExplosion(colour, letter->Owner().Position());
+        }
+        Engine::ObjectTweens::Scale(letter->Owner(), glm::vec3(0.0f), kPopSeconds);
+    }
+    if (RaceLinks::effects) {
+        RaceLinks::effects->LineSweep();
+    }
+    RaceLinks::PlaySound(RaceNames::Sounds::Bomb);
+    co_await Engine::WaitForSeconds(kSweepSeconds);
+
+    if (ScoreManager* score = ScoreManager::ins()) {
+        score->SetBadgeVisible(false);
+    }
+    if (WordCanvas* canvas = WordCanvas::ins()) {
+        Engine::ObjectTweens::Scale(canvas->Owner(), glm::vec3(0.0f), kSweepSeconds);
+    }
+    closingRoutine = {};
+    // The session flow plays the win out (and clears the level a second later).
+    race.ReportEnd(EndGameType::PlayerWins);
+    race.FinishClosing();
 }

@@ -12,13 +12,17 @@
 #include "gameplay/data/bot.h"
 #include "gameplay/data/level.h"
 #include "gameplay/race/level_request.h"
+#include "gameplay/race/race_state.h"
 #include "gameplay/session/end_game_type.h"
+#include "gameplay/session/race_level.h"
 #include "gameplay/word/letter.h"
 #include "gameplay/word/letter_template.h"
 
 // Owns one level from loading to clean-up: the word previews, the cubes of the words and the extra
-// letters, the race start, and the counters the letter check, the bot and the screens read.
-class LevelManager : public Utilities::Singleton<LevelManager> {
+// letters, the race start, the placing of each right cube in the word bar and the closing of each
+// word. The race's counters live in the race state; its fields here show them under the names the
+// screens and the boosters read.
+class LevelManager : public Utilities::Singleton<LevelManager>, public IRaceLevel {
 public:
     static constexpr float kPreviewSeconds = 4.0f;
     static constexpr float kClueSeconds = 3.0f;
@@ -29,10 +33,11 @@ public:
     void LoadLevel(const LevelRequest& request);
     // A fresh game of the level of a 0-based index.
     void LoadLevel(int levelIndex);
+    // `row` becomes the level and the race of `request` begins on its words (the load does this
+    // before the previews).
+    void BeginRace(const Level& row, const LevelRequest& request);
     // The word of currentWordIndex in upper case.
     std::string GetCurrentWord() const;
-    // Adds every character's Star and Score to maxStar and maxScore.
-    void SetMaxStarScore(const std::string& word);
     // Resets bot, player, bonus and word bar, then ClearLevel.
     void EndLevel();
     // Counters back to the start, every cube of the level destroyed, the word bar hidden.
@@ -43,7 +48,19 @@ public:
     Engine::Routine HintRoutine();
 
     // The first template showing this character (upper case), or nullptr.
-    const LetterTemplate* FindTemplate(char character) const;
+    const LetterTemplate* FindTemplate(char character) const override;
+    // the level as its cubes and the word bar reach it
+    void LetterPlaced(Letter& letter, const RaceState::DropResult& placed) override;
+    std::string DefaultLook() const override { return letterDefaultMaterial; }
+    std::string RandomLook() const override;
+    void ForgetCube(const Letter* cube) override;
+    // Closing effects of a completed word, then the bar of the next one.
+    Engine::Routine NextWord();
+    // Closing effects of the last word (the clock and the bot stopped at once), then the player's win.
+    Engine::Routine EndGame();
+    // Any placed cube still sending stars: they land before a bar is cleared and before the win reads
+    // the race's stars.
+    bool AnyStarFlight() const;
     // A preview cube of every character of `word` that has a template, at its preview place under
     // wordPreview, inactive and kinematic.
     std::vector<Engine::Ref<Letter>> SpawnPreviewCubes(const std::string& word);
@@ -62,6 +79,7 @@ public:
     void Deserialize(const nlohmann::json& fields) override;
     void Awake() override;
     void OnEnable() override;
+    void OnDestroy() override;
 
     // scene content
     Engine::Ref<Engine::Object> blackout;
@@ -72,9 +90,11 @@ public:
 
     // the level
     Level currentLevel;
-    int currentWordIndex = 1;
-    int currentLetterIndex = 0;
-    int howManyWords = 0;
+    // The race of this scene; the counters below are its.
+    RaceState& race = RaceState::Current();
+    const int& currentWordIndex = race.currentWordIndex;
+    const int& currentLetterIndex = race.currentLetterIndex;
+    const int& howManyWords = race.howManyWords;
     // Faces a cube's letter upright towards the camera looking down at the pile (our world is
     // right-handed, so the turn is about the vertical rather than the view axis).
     const glm::vec3 defaultLetterRotation{-90.0f, 180.0f, 0.0f};
@@ -94,18 +114,21 @@ public:
     bool loadingBackgroundVisible = false;
     float loadingRadialFill = 0.0f;
 
-    int maxStar = 0;
-    int maxScore = 0;
-    std::string totalWord;
+    const int& maxStar = race.maxStar;
+    const int& maxScore = race.maxScore;
+    const std::string& totalWord = race.totalWord;
     std::string currentWord;
-    bool endingGame = false;
-    bool nextingWord = false;
-    // the race being played (or last played) and, copied from it, whether it is a replay and of what
-    LevelRequest playing;
-    bool restarted = false;
-    RestartType restartType = RestartType::None;
-    Bot bot;
+    const bool& endingGame = race.endingGame;
+    const bool& nextingWord = race.nextingWord;
+    // the race being played (or last played) and whether it is a replay, and of what
+    const LevelRequest& playing = race.request;
+    const bool& restarted = race.restarted;
+    const RestartType& restartType = race.restartType;
+    // the opponent's identity (the bot picks it)
+    const Bot& bot = race.opponent;
     Engine::RoutineHandle loadingRoutine;
+    // the closing of a word or of the win, if one runs
+    Engine::RoutineHandle closingRoutine;
 
     // the tutorials' pointing hand and the radar's magnet (its first child carries the cube); when
     // the scene sets none, Awake looks them up by the names kTutorialHandName and kMagnetName

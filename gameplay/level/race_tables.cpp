@@ -92,6 +92,15 @@ int RaceTables::LetterScore(char letter) {
     return letters ? letters->GetScore(letter) : LetterData::kFallbackScore;
 }
 
+RaceState::LetterValue RaceTables::LetterValueOf(char letter) {
+    const LetterData* letters = Letters();
+    const LetterDTO* row = letters ? letters->FindLetter(letter) : nullptr;
+    if (!row) {
+        return {};
+    }
+    return {letters->GetScore(letter), letters->GetStar(letter), true};
+}
+
 int RaceTables::LetterStar(char letter) {
     const LetterData* letters = Letters();
     return letters ? letters->GetStar(letter) : LetterData::kFallbackStar;

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "gameplay/race/race_state.h"
+
 class BotData;
 struct RaceBalance;
 class LetterData;
@@ -25,4 +27,6 @@ public:
     // What one letter is worth (Score and Star), 1 and 1 without a row or without the table.
     static int LetterScore(char letter);
     static int LetterStar(char letter);
+    // Both, and whether the letter has a row (the race's rule for letters without one differs).
+    static RaceState::LetterValue LetterValueOf(char letter);
 };

@@ -14,7 +14,6 @@
 #include "engine/physics/rigidbody.h"
 #include "gameplay/bot/bot_player.h"
 #include "gameplay/level/level_manager.h"
-#include "gameplay/session/game_manager.h"
 #include "gameplay/session/race_links.h"
 #include "gameplay/timer/game_timer.h"
 #include "gameplay/word/word_canvas.h"
@@ -68,11 +67,19 @@ void StopWhenPlaced(Engine::TweenHandle& handle, const Engine::Ref<Letter>& lett
 
 }  // namespace
 
+void PlayerManager::Awake() {
+    RaceLinks::player = this;
+}
+
+void PlayerManager::OnDestroy() {
+    if (RaceLinks::player == this) {
+        RaceLinks::player = nullptr;
+    }
+}
+
 void PlayerManager::ResetPlayer() {
-    gameScore = 0;
-    gameStar = 0;
-    usedLetterCount = 0;
-    usingHint = false;
+    race.ResetPlayer();
+    race.clueShowing = false;
     usingTutorialHint = false;
     usingHindsight = false;
     usingNewWord = false;
@@ -86,9 +93,8 @@ void PlayerManager::ResetPlayer() {
 }
 
 bool PlayerManager::GameEnding() {
-    const GameManager* game = GameManager::ins();
-    const LevelManager* level = LevelManager::ins();
-    return (game && game->gameEnding) || (level && level->endingGame);
+    const RaceState& race = RaceState::Current();
+    return race.gameEnding || race.endingGame;
 }
 
 bool PlayerManager::ExclusiveBoosterFree() const {
@@ -158,7 +164,7 @@ void PlayerManager::UseNewWord() {
 // ---- clue
 
 Engine::Routine PlayerManager::UseHintRoutine() {
-    usingHint = true;
+    race.clueShowing = true;
     while (LevelManager::ins() && LevelManager::ins()->nextingWord) {
         co_await Engine::NextFrame();
     }
@@ -175,7 +181,7 @@ Engine::Routine PlayerManager::UseHintRoutine() {
     if (LevelManager* level = LevelManager::ins()) {
         co_await level->HintRoutine();
     }
-    usingHint = false;
+    race.clueShowing = false;
 }
 
 // ---- swap

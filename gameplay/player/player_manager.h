@@ -8,6 +8,8 @@
 #include "engine/core/routine.h"
 #include "engine/core/tween_handle.h"
 #include "framework/core/singleton.h"
+#include "gameplay/race/race_state.h"
+#include "gameplay/session/race_player.h"
 #include "gameplay/word/letter.h"
 #include "progress/profile/token_type.h"
 
@@ -15,7 +17,7 @@
 // screen (clue, swap, hindsight, new word, radar) and the tutorial prompts of the first levels.
 // Clue, swap and radar exclude each other and themselves, hindsight and new word only themselves,
 // and a tutorial prompt excludes every booster; nothing starts while the game is ending.
-class PlayerManager : public Utilities::Singleton<PlayerManager> {
+class PlayerManager : public Utilities::Singleton<PlayerManager>, public IRacePlayer {
 public:
     static constexpr float kHindsightStepSeconds = 0.5f;
     static constexpr float kSwapStepSeconds = 0.5f;
@@ -34,7 +36,7 @@ public:
 
     // Clears the race tallies and every booster flag, and stops a running tutorial prompt; called
     // when a level loads and when it ends.
-    void ResetPlayer();
+    void ResetPlayer() override;
 
     // boosters: each does nothing when excluded, during the end of the game, or without a count
     // Shows the current word again for 3 seconds (one per game).
@@ -58,21 +60,25 @@ public:
 
     // tutorial prompts, started by the level manager as the race begins
     // Levels 1 (with the hand) and 2: the next needed cube throbs until three letters are placed.
-    void TutorialHint(bool showHand);
+    void TutorialHint(bool showHand) override;
     Engine::Routine TutorialHintRoutine(bool showHand);
     // Level 3: the hand points at the swap button for a moment.
-    void UseHintTutorial();
+    void UseHintTutorial() override;
     Engine::Routine UseHintTutorialRoutine();
     // Level 1: the hand picks the cube and carries it over the detector into the word bar.
     Engine::Routine HandGrabAndMoveRoutine(Engine::Ref<Letter> toGrabLetter);
 
-    // race tallies
-    int gameScore = 0;
-    int gameStar = 0;
-    int usedLetterCount = 0;
+    void Awake() override;
+    void OnDestroy() override;
+
+    // the player's tallies in the race
+    RaceState& race = RaceState::Current();
+    const int& gameScore = race.player.score;
+    const int& gameStar = race.player.stars;
+    const int& usedLetterCount = race.player.usedLetters;
     // booster and prompt state
     // The clue is showing the word: the bonus window waits for it to close.
-    bool usingHint = false;
+    const bool& usingHint = race.clueShowing;
     bool usingTutorialHint = false;
     Engine::RoutineHandle tutorialHintRoutine;
     bool usingSwap = false;

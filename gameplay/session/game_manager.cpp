@@ -7,7 +7,6 @@
 #include "gameplay/data/level_data.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/level/race_tables.h"
-#include "gameplay/player/player_manager.h"
 #include "gameplay/session/race_links.h"
 #include "gameplay/timer/game_timer.h"
 #include "progress/profile/player.h"
@@ -17,12 +16,14 @@ void GameManager::StartGame() {
 }
 
 void GameManager::OnEnable() {
+    race.onEnd = [this](EndGameType end) { PlayEnd(end); };
     StartGame();
 }
 
 void GameManager::OnDisable() {
     // Routines end with the object; a later activation starts afresh.
-    gameEnding = false;
+    race.onEnd = nullptr;
+    race.EndHandled();
 }
 
 GameParameters GameManager::FirstGameParameters() {
@@ -30,10 +31,10 @@ GameParameters GameManager::FirstGameParameters() {
 }
 
 void GameManager::EndGame(EndGameType endGameType) {
-    if (gameEnding) {
-        return;
-    }
-    gameEnding = true;
+    race.ReportEnd(endGameType);
+}
+
+void GameManager::PlayEnd(EndGameType endGameType) {
     switch (endGameType) {
         case EndGameType::PlayerWins:
             StartCoroutine(PlayerWinsGameRoutine());
@@ -70,11 +71,8 @@ GameStats GameManager::FreezeRace(EndGameType endGameType) {
     GameStats stats;
     stats.endGameType = endGameType;
     stats.remainingTime = timer ? timer->remainingTimeAtEnd : 0.0f;
-    const PlayerManager* player = PlayerManager::ins();
-    stats.score = player ? player->gameScore : 0;
-    if (const LevelManager* level = LevelManager::ins()) {
-        stats.played = level->playing;
-    }
+    stats.score = race.player.score;
+    stats.played = race.request;
     stats.star = 0;
     stats.coins = 0;
     return stats;
@@ -84,11 +82,10 @@ void GameManager::GrantWin(GameStats& stats) {
     Player& profile = Player::ins();
     const LevelManager* level = LevelManager::ins();
     const int levelId = level ? level->currentLevel.GetIdNumber() : 0;
-    const PlayerManager* player = PlayerManager::ins();
 
     profile.StreakWinCount = std::min(profile.StreakWinCount + 1, kMaxStreak);
     if (profile.StarGainedLastLevelId != levelId) {
-        stats.star = player ? player->gameStar : 0;
+        stats.star = race.player.stars;
         Player::AddStar(stats.star);
         stats.coins = kCoinsPerStar * stats.star;
         Player::AddCoin(stats.coins);
@@ -125,19 +122,13 @@ Engine::Routine GameManager::PlayerWinsGameRoutine() {
 
 Engine::Routine GameManager::BotWinsGameRoutine() {
     // A bot that wins has used every letter: its tally is at least the level's worth.
-    BotPlayer* bot = BotPlayer::ins();
-    const LevelManager* level = LevelManager::ins();
-    if (bot && level) {
-        if (bot->gameScore < level->maxScore) {
-            bot->gameScore = level->maxScore;
-            if (RaceLinks::screen) {
-                RaceLinks::screen->UpdateBotScoreUI(bot->gameScore);
-            }
+    const bool raised = race.bot.score < race.maxScore;
+    race.RaiseBotToLevelWorth();
+    if (RaceLinks::screen) {
+        if (raised) {
+            RaceLinks::screen->UpdateBotScoreUI(race.bot.score);
         }
-        bot->gameStar = level->maxStar;
-        if (RaceLinks::screen) {
-            RaceLinks::screen->SetBotStarSlider(bot->gameStar, level->maxStar);
-        }
+        RaceLinks::screen->SetBotStarSlider(race.bot.stars, race.maxStar);
     }
     co_await LoseRoutine(EndGameType::BotWins);
 }
@@ -175,6 +166,6 @@ Engine::Routine GameManager::EndTail(GameStats stats) {
     if (RaceLinks::panels) {
         RaceLinks::panels->ShowEndGame(stats);
     }
-    gameEnding = false;
+    race.EndHandled();
     co_return;
 }

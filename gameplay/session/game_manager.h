@@ -2,12 +2,14 @@
 
 #include "engine/core/routine.h"
 #include "framework/core/singleton.h"
+#include "gameplay/race/race_state.h"
 #include "gameplay/session/end_game_type.h"
 #include "gameplay/session/game_parameters.h"
 #include "gameplay/session/game_stats.h"
 
 // The game scene's controller: opens the first game with the matchmaking screen and turns the first
-// end of a race into the profile's rewards and the end screen.
+// end of a race (the race state accepts it, whoever reports it) into the profile's rewards and the
+// end screen.
 class GameManager : public Utilities::Singleton<GameManager> {
 public:
     static constexpr int kMaxStreak = 10;
@@ -19,7 +21,8 @@ public:
 
     // Starts the start routine (it also starts each time the object becomes active).
     void StartGame();
-    // Accepts the first end of a game; later ones are ignored until the end screen is requested.
+    // Reports an end to the race, which accepts the first of a game; later ones are ignored until the
+    // end screen is requested.
     void EndGame(EndGameType endGameType);
 
     void OnEnable() override;
@@ -28,11 +31,15 @@ public:
     // The parameters of the scene's first game: the profile's level, fresh.
     static GameParameters FirstGameParameters();
 
-    bool gameEnding = false;
+    RaceState& race = RaceState::Current();
+    // an end is accepted and its end screen not yet requested
+    const bool& gameEnding = race.gameEnding;
     // What the last end produced (also handed to the end screen).
     GameStats lastStats;
 
 private:
+    // Plays out an end the race accepted.
+    void PlayEnd(EndGameType endGameType);
     Engine::Routine StartGameRoutine();
     Engine::Routine PlayerWinsGameRoutine();
     Engine::Routine BotWinsGameRoutine();

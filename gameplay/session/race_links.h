@@ -3,13 +3,17 @@
 #include "gameplay/session/race_analytics.h"
 #include "gameplay/session/race_effects.h"
 #include "gameplay/session/race_grabber.h"
+#include "gameplay/session/race_level.h"
 #include "gameplay/session/race_outlines.h"
 #include "gameplay/session/race_panels.h"
+#include "gameplay/session/race_player.h"
 #include "gameplay/session/race_screen.h"
 #include "gameplay/session/race_sounds.h"
 
 // Where the race logic reaches the screens and sounds. The game scene (or a test) installs its
 // adapters; a link left empty makes its calls do nothing, so the logic runs headless without them.
+// `level` and `player` are the level manager and the player manager, which install themselves: the
+// parts below them (cubes, word bar) reach them only through these.
 struct RaceLinks {
     static inline IRaceScreen* screen = nullptr;
     static inline IRacePanels* panels = nullptr;
@@ -18,7 +22,10 @@ struct RaceLinks {
     static inline IRaceEffects* effects = nullptr;
     static inline IRaceAnalytics* analytics = nullptr;
     static inline IRaceOutlines* outlines = nullptr;
+    static inline IRaceLevel* level = nullptr;
+    static inline IRacePlayer* player = nullptr;
 
+    // The scene's adapters forgotten; the managers' own links stay with the managers.
     static void Clear() {
         screen = nullptr;
         panels = nullptr;

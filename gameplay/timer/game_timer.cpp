@@ -3,8 +3,6 @@
 #include <sstream>
 
 #include "engine/core/logger.h"
-#include "gameplay/level/level_manager.h"
-#include "gameplay/session/game_manager.h"
 #include "gameplay/session/race_links.h"
 #include "gameplay/session/race_names.h"
 
@@ -13,15 +11,10 @@ void GameTimer::StartGameTimer() {
         StopCoroutine(gameTimerRoutine);
         gameTimerRoutine = {};
     }
-    passedTime = 0.0f;
-    const LevelManager* level = LevelManager::ins();
-    const std::optional<double> duration = level ? level->currentLevel.GetDurationSeconds() : std::nullopt;
-    if (duration) {
-        gameDurationSeconds = static_cast<float>(*duration);
-    } else {
+    if (!race.StartClock()) {
         // The tables are validated; a level without a number here keeps the last duration rather
         // than ending the race at once.
-        Engine::Logger::Error("GameTimer: level " + (level ? level->currentLevel.Id : std::string("?")) +
+        Engine::Logger::Error("GameTimer: level " + std::to_string(race.request.levelNumber) +
                               " has no numeric Duration; the clock keeps " +
                               FormatSeconds(gameDurationSeconds) + " seconds.");
     }
@@ -29,8 +22,6 @@ void GameTimer::StartGameTimer() {
 }
 
 void GameTimer::StopGameTimer() {
-    // A win stops the clock twice (the last letter, then the session flow); only the stop of a running
-    // clock records the time left, or the second stop would report the whole duration.
     const bool wasCounting = static_cast<bool>(gameTimerRoutine);
     if (gameTimerRoutine) {
         StopCoroutine(gameTimerRoutine);
@@ -42,10 +33,7 @@ void GameTimer::StopGameTimer() {
         }
         lastSecondsSFX = 0;
     }
-    if (wasCounting) {
-        remainingTimeAtEnd = gameDurationSeconds - passedTime;
-    }
-    passedTime = 0.0f;
+    race.StopClock(wasCounting);
 }
 
 void GameTimer::UpdateTimerText() {
@@ -75,15 +63,13 @@ Engine::Routine GameTimer::GameTimerRoutine() {
         while (pauseGameTimer) {
             co_await Engine::WaitForEndOfFrame();
         }
-        passedTime += 1.0f;
+        const bool up = race.TickSecond();
         UpdateTimerText();
         if (gameDurationSeconds - passedTime < kTickingFrom && lastSecondsSFX == 0) {
             lastSecondsSFX = RaceLinks::PlaySound(RaceNames::Sounds::Clock);
         }
-        if (passedTime >= gameDurationSeconds) {
-            if (GameManager* game = GameManager::ins()) {
-                game->EndGame(EndGameType::TimeIsUp);
-            }
+        if (up) {
+            race.ReportEnd(EndGameType::TimeIsUp);
         }
         co_await Engine::WaitForSeconds(1.0);
     }

@@ -4,9 +4,10 @@
 
 #include "engine/core/routine.h"
 #include "framework/core/singleton.h"
+#include "gameplay/race/race_state.h"
 
 // The race clock: counts whole seconds up to the level's duration, shows what is left, ticks for the
-// last ten seconds and ends the race with TimeIsUp.
+// last ten seconds; the race state counts and ends the race with TimeIsUp.
 class GameTimer : public Utilities::Singleton<GameTimer> {
 public:
     static constexpr float kTickingFrom = 10.0f;  // seconds left below which the clock ticks
@@ -23,9 +24,11 @@ public:
 
     void OnDisable() override;
 
-    float gameDurationSeconds = 60.0f;
-    float passedTime = 0.0f;
-    float remainingTimeAtEnd = 0.0f;
+    RaceState& race = RaceState::Current();
+    // the race's clock
+    const float& gameDurationSeconds = race.durationSeconds;
+    const float& passedTime = race.passedSeconds;
+    const float& remainingTimeAtEnd = race.remainingAtEnd;
     int lastSecondsSFX = 0;  // the ticking sound while it plays (0: none)
     bool pauseGameTimer = false;
     Engine::RoutineHandle gameTimerRoutine;

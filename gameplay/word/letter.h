@@ -12,7 +12,8 @@ class Rigidbody;
 }  // namespace Engine
 
 // One letter cube: the letter it shows, its body, and what happens when the player drops it on the
-// detector (checked against the next letter of the word, placed and scored, or sent back).
+// detector: the race state judges it, and the cube either goes back (blinking when wrong) or is handed
+// to the level to be placed, its stars flying in.
 class Letter : public Engine::Component {
 public:
     static constexpr const char* kDetectorTag = "LetterDetector";
@@ -20,9 +21,9 @@ public:
     static constexpr float kWrongFlashSeconds = 0.6f;
     static constexpr int kWrongBlinks = 3;
 
-    // Compares the cube with the next letter of `currentWord` (upper case) and places it in the word
-    // bar or sends it back. True when placed.
-    bool Check(const std::string& currentWord);
+    // Reports the cube to the race state as the next letter of the current word; placed (true), the
+    // cube leaves physics and the level puts it in the word bar; otherwise it goes back.
+    bool Check();
     // The grabber lets go and the cube goes back to physics; no push.
     void SendGrabbedLetterBack();
     // A wrong cube's feedback as it drops back: it blinks in the warning look and "WrongCube" plays.
@@ -46,10 +47,6 @@ public:
 
     // Star flight of a placed letter: one star a quarter second.
     Engine::Routine StarScoreVFXRoutine(int stars, int slotIndex);
-    // Closing effects of a completed word, then the bar of the next one.
-    Engine::Routine NextWord();
-    // Closing effects of the last word, then the player's win.
-    Engine::Routine EndGame();
 
     std::string value;
     bool used = false;

@@ -7,9 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/tweens.h"
-#include "gameplay/level/level_manager.h"
-#include "gameplay/player/player_manager.h"
-#include "gameplay/timer/game_timer.h"
+#include "gameplay/race/race_state.h"
 
 std::string ScoreManager::BonusText(int multiplier) {
     std::string text(1, 'X');
@@ -28,7 +26,7 @@ void ScoreManager::ResetBonus() {
     SetBadgeVisible(false);
     KillTweens();
     bonusRadialFill = kRingStart;
-    bonusValue = 1;
+    race.CloseBonus();
     if (startBonusRoutine) {
         StopCoroutine(startBonusRoutine);
         startBonusRoutine = {};
@@ -83,24 +81,15 @@ void ScoreManager::KillTweens() {
 }
 
 Engine::Routine ScoreManager::StartBonusRoutine() {
-    const GameTimer* timer = GameTimer::ins();
-    const float latest = timer ? timer->gameDurationSeconds / 2.0f : kEarliestBonus;
-    // A level shorter than 4 seconds has no range left: the window opens at the earliest moment.
-    const float wait =
-        latest > kEarliestBonus ? Engine::Random::Default().Range(kEarliestBonus, latest) : kEarliestBonus;
+    const auto [earliest, latest] = race.BonusOpening();
+    const float wait = latest > earliest ? Engine::Random::Default().Range(earliest, latest) : earliest;
     co_await Engine::WaitForSeconds(wait);
-    co_await Engine::WaitWhile([] {
-        const LevelManager* level = LevelManager::ins();
-        return level && level->nextingWord;
-    });
-    co_await Engine::WaitWhile([] {
-        const PlayerManager* player = PlayerManager::ins();
-        return player && player->usingHint;
-    });
+    co_await Engine::WaitWhile([this] { return race.nextingWord; });
+    co_await Engine::WaitWhile([this] { return race.clueShowing; });
 
     bonusRadialFill = kRingStart;
     SetBadgeVisible(true);
-    bonusValue = Engine::Random::Default().Range(kMinBonus, kMaxBonus + 1);
+    race.OpenBonus(Engine::Random::Default().Range(kMinBonus, kMaxBonus + 1));
     bonusValueText = BonusText(bonusValue);
     Engine::Tween::To<float>([this] { return bonusRadialFill; }, [this](float v) { bonusRadialFill = v; },
                              0.0f, bonusTime)
@@ -126,6 +115,6 @@ Engine::Routine ScoreManager::StartBonusRoutine() {
     }
 
     SetBadgeVisible(false);
-    bonusValue = 1;
+    race.CloseBonus();
     startBonusRoutine = {};
 }

@@ -7,12 +7,12 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "framework/core/singleton.h"
+#include "gameplay/race/race_state.h"
 
 // The bonus window: once per level, for a few seconds, every letter score of both sides is
-// multiplied by 2 to 5.
+// multiplied by 2 to 5. The race state keeps the multiplier; this shows and times the window.
 class ScoreManager : public Utilities::Singleton<ScoreManager> {
 public:
-    static constexpr float kEarliestBonus = 2.0f;  // seconds after the race start
     static constexpr int kMinBonus = 2;
     static constexpr int kMaxBonus = 5;
     static constexpr float kRingStart = 0.5f;
@@ -37,7 +37,9 @@ public:
     Engine::Ref<Engine::Object> bonusTrailVFX;
     std::vector<Engine::Ref<Engine::Object>> waypoints;
     float bonusTime = 3.0f;
-    int bonusValue = 1;
+    RaceState& race = RaceState::Current();
+    // the race's multiplier
+    const int& bonusValue = race.bonusValue;
     Engine::RoutineHandle startBonusRoutine;
 
 private:

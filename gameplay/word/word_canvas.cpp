@@ -6,8 +6,10 @@
 
 #include "engine/assets/prefabs.h"
 #include "engine/core/logger.h"
-#include "gameplay/level/level_manager.h"
+#include "gameplay/race/race_state.h"
+#include "gameplay/session/race_links.h"
 #include "gameplay/word/letter.h"
+#include "gameplay/word/letter_template.h"
 
 void WordCanvas::Deserialize(const nlohmann::json& fields) {
     if (auto it = fields.find("maxLetterCount"); it != fields.end()) {
@@ -84,8 +86,7 @@ Engine::Object& WordCanvas::MakeSlot(Engine::Object& parent, std::size_t index) 
 
 void WordCanvas::Prepare() {
     whichWordTextVisible = false;
-    const LevelManager* level = LevelManager::ins();
-    const std::string word = level ? level->GetCurrentWord() : std::string();
+    const std::string word = RaceState::Current().CurrentWord();
     Engine::Object* parent = content ? content.Get() : &Owner();
     for (std::size_t i = 0; i < word.size(); ++i) {
         Engine::Object& slot = MakeSlot(*parent, i);
@@ -93,10 +94,9 @@ void WordCanvas::Prepare() {
         if (!item) {
             item = &slot.AddComponent<LetterItem>();
         }
-        if (level) {
-            if (const LetterTemplate* letter = level->FindTemplate(word[i])) {
-                item->assignedLetter = letter->value;
-            }
+        if (const LetterTemplate* letter =
+                RaceLinks::level ? RaceLinks::level->FindTemplate(word[i]) : nullptr) {
+            item->assignedLetter = letter->value;
         }
         spawnedLetterItems.emplace_back(*item);
         if (static_cast<int>(i) + 1 > maxLetterCount) {
@@ -111,14 +111,12 @@ void WordCanvas::Prepare() {
 }
 
 void WordCanvas::ClearLetters() {
-    LevelManager* level = LevelManager::ins();
     for (const Engine::Ref<LetterItem>& item : spawnedLetterItems) {
         if (!item) {
             continue;
         }
-        if (Letter* inside = item->letterInside.Get(); inside && level) {
-            std::erase_if(level->spawnedAllLetters,
-                          [inside](const Engine::Ref<Letter>& letter) { return letter.Get() == inside; });
+        if (const Letter* inside = item->letterInside.Get(); inside && RaceLinks::level) {
+            RaceLinks::level->ForgetCube(inside);
         }
         Engine::Destroy(&item->Owner());
     }

@@ -28,7 +28,7 @@ public:
     static constexpr float kFitSeconds = 0.25f;
     static constexpr float kMaxFitScale = 0.008f;
 
-    // Slots for the level manager's current word; the caption between words hidden; the bar shown.
+    // Slots for the race's current word; the caption between words hidden; the bar shown.
     void Prepare();
     // Destroys every slot with the cube in it (and forgets those cubes in the level's list).
     void ClearLetters();

@@ -56,10 +56,11 @@ TEST_F(RaceAutoplayerTest, SpellsTheWordLetterByLetterThroughTheDetector) {
     ASSERT_GE(reachable.size(), 2u);
     // Two letters the pile can give at once, then one the race waits for.
     std::string word{reachable[0]->UpperValue(), reachable[1]->UpperValue(), 'Q'};
-    level->currentLevel.Word1 = word;
-    level->howManyWords = 1;
-    level->currentWordIndex = 1;
-    level->currentLetterIndex = 0;
+    Level row = level->currentLevel;
+    row.Word1 = word;
+    row.Word2.clear();
+    row.Word3.clear();
+    level->BeginRace(row, LevelRequest::Fresh(5));
 
     RaceAutoplayer player(0.3f);
     for (int frame = 0; frame < 750 && level->currentLetterIndex < 2; ++frame) {

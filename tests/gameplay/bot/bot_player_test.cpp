@@ -82,7 +82,7 @@ protected:
     // A bot whose pace is exactly duration / letters: 2 seconds per letter on a 10-second clock.
     void StartEvenBot(int levelNumber, float duration) {
         UseLevel(levelNumber);
-        timer->gameDurationSeconds = duration;
+        Race().durationSeconds = duration;
         bot->botDifficulty = static_cast<BotDifficulty>(9);
         start = Engine::Time::Elapsed();
         bot->StartBot();
@@ -108,7 +108,7 @@ TEST_F(BotRaceTest, WaitsLongerBeforeTheLastLetterByWordCount) {
         SCOPED_TRACE(c.levelNumber);
         bot->ResetBot();
         screen.botScores.clear();
-        game->gameEnding = true;  // keep the end screen out of this test
+        Race().gameEnding = true;  // keep the end screen out of this test
         const int letters = static_cast<int>(levels->levelList[c.levelNumber - 1].GetTotalWord().size());
         StartEvenBot(c.levelNumber, 2.0f * static_cast<float>(letters));
         Run(2.0 * letters + c.lastLetterExtra + 1.0);
@@ -122,7 +122,7 @@ TEST_F(BotRaceTest, WaitsLongerBeforeTheLastLetterByWordCount) {
 
 TEST_F(BotRaceTest, TutorialBotTakesThirtySecondsPerLetter) {
     UseLevel(1);
-    timer->gameDurationSeconds = 5.0f;  // the tutorial pace ignores the duration
+    Race().durationSeconds = 5.0f;  // the tutorial pace ignores the duration
     bot->botDifficulty = BotDifficulty::Tutorial;
     start = Engine::Time::Elapsed();
     bot->StartBot();
@@ -149,11 +149,11 @@ TEST_F(BotRaceTest, PauseDelaysTheNextLetterByTenSecondsOnce) {
 TEST_F(BotRaceTest, ScoresWithTheBonusMultiplierAndLetterStars) {
     // CAT: C is worth 3 points and 2 stars, A and T 1 and 1
     StartEvenBot(1, 6.0f);
-    score->bonusValue = 3;
+    Race().OpenBonus(3);
     Run(2.1);
     EXPECT_EQ(bot->gameScore, 9);
     EXPECT_EQ(bot->gameStar, 2);
-    score->bonusValue = 1;
+    Race().OpenBonus(1);
     Run(2.0);
     EXPECT_EQ(bot->gameScore, 10);
     EXPECT_EQ(bot->gameStar, 3);

@@ -93,9 +93,11 @@ TEST_F(LevelLoadTest, MaxStarAndScoreCountEveryLetterOfAllWords) {
     EXPECT_EQ(level->totalWord, "TREEHOUSE");
     EXPECT_EQ(level->maxScore, 10);
     EXPECT_EQ(level->maxStar, 11);
-    level->maxScore = 0;
-    level->maxStar = 0;
-    level->SetMaxStarScore("ccQ");  // lower case finds the row; Q has none and counts 1 and 1
+    // lower case finds the row; Q has none and counts 1 and 1
+    Level row;
+    row.Id = "9";
+    row.Word1 = "ccQ";
+    level->BeginRace(row, LevelRequest::Fresh(9));
     EXPECT_EQ(level->maxScore, 7);
     EXPECT_EQ(level->maxStar, 5);
 }
@@ -234,7 +236,7 @@ TEST_F(LevelLoadTest, ClueFreezesTheClockAndGrabbingAndHidesTheBadge) {
     Run(9.1);  // 2 seconds into the race
     ASSERT_TRUE(grabber.active);
     badge->SetActive(true);
-    score->bonusValue = 3;
+    Race().OpenBonus(3);
     const std::size_t texts = screen.timerTexts.size();
     level->StartCoroutine(level->HintRoutine());
     EXPECT_FALSE(grabber.active);

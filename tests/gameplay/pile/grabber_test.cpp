@@ -162,12 +162,23 @@ protected:
             level->spawnedAllLetters.emplace_back(letter);
         }
         Grabber::ins()->isActive = true;
-        level->currentLevel.Word1 = std::string{cube->UpperValue(), cube->UpperValue()};
-        level->howManyWords = 1;
+        // The word: this cube's letter, then the letter of the first other cube.
+        char second = 0;
+        for (Letter* letter : Cubes()) {
+            if (letter != cube && letter->UpperValue() != 0) {
+                second = letter->UpperValue();
+                break;
+            }
+        }
+        Level row;
+        row.Id = "5";
+        row.Word1 = std::string{cube->UpperValue(), second};
+        level->BeginRace(row, LevelRequest::Fresh(5));
         Engine::Object* detector = Engine::SceneManager::FindObject("Letter Detector", true);
         ASSERT_NE(detector, nullptr);
         bar = ScreenOf(detector->Position());
     }
+    static RaceState& Race() { return RaceState::Current(); }
     LevelManager* level = nullptr;
     glm::vec2 bar{0.0f};
 };
@@ -206,14 +217,14 @@ TEST_F(GrabberDropTest, AFlickReleasedOverTheBarCountsButAHeldCubeInsideMustCome
         }
     }
     ASSERT_NE(other, nullptr);
-    level->currentLevel.Word1[1] = other->UpperValue();
+    ASSERT_EQ(level->race.NeededLetter(), other->UpperValue());
     Frame([&](Engine::Input& input) { input.InjectPointerMove({360.0f, 900.0f}); });
     grabber.Grab(other, false);
     Run(0.8f);  // lifted to the hold height over the pile
-    level->nextingWord = true;
+    Race().nextingWord = true;
     Frame([&](Engine::Input& input) { input.InjectPointerMove(bar); });
     Run(0.2f);  // the physics step sees it come in too, still during the change
-    level->nextingWord = false;
+    Race().nextingWord = false;
     Frame([&](Engine::Input& input) { input.InjectPointerMove(bar + glm::vec2(4.0f, 0.0f)); });
     EXPECT_EQ(level->currentLetterIndex, 1);
     EXPECT_EQ(grabber.SelectedLetter(), other);

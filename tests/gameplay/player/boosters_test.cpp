@@ -386,14 +386,14 @@ TEST_F(BoostersTest, ExcludedBoostersAreIgnoredAndCostNothing) {
         TokenType pressed;
         bool starts;
     };
-    const State clue = [this] { player->usingHint = true; };
+    const State clue = [] { RaceState::Current().clueShowing = true; };
     const State swap = [this] { player->usingSwap = true; };
     const State radar = [this] { player->usingRadar = true; };
     const State hindsight = [this] { player->usingHindsight = true; };
     const State newWord = [this] { player->usingNewWord = true; };
     const State prompt = [this] { player->usingTutorialHint = true; };
-    const State ending = [this] { game->gameEnding = true; };
-    const State closing = [this] { level->endingGame = true; };
+    const State ending = [] { RaceState::Current().gameEnding = true; };
+    const State closing = [] { RaceState::Current().endingGame = true; };
     const State noClueCount = [this] { settings->hintToken = 0; };
     const State noHindsightToken = [] { Player::ins().Tokens.hindsightToken = 0; };
     const Case cases[] = {
@@ -438,8 +438,8 @@ TEST_F(BoostersTest, ExcludedBoostersAreIgnoredAndCostNothing) {
         EXPECT_EQ(spent() > alreadySpent, c.starts);
         player->StopAllCoroutines();
         player->ResetPlayer();
-        game->gameEnding = false;
-        level->endingGame = false;
+        RaceState::Current().gameEnding = false;
+        RaceState::Current().endingGame = false;
         Frames(1);
     }
 }

@@ -80,15 +80,15 @@ TEST_F(RaceSceneTest, TheRaceTimeRunsToTheEndNotToTheSwapsTapsOff) {
     RaceScene& scene = Engine::Object::Create("Race Scene").AddComponent<RaceScene>();
     std::vector<RaceResult> results;
     RaceScene::onRaceEnd = [&results](const RaceResult& result) { results.push_back(result); };
-    bot->gameScore = 3;
+    Race().bot.score = 3;
     scene.ShowGame();
     Run(2.0);
     scene.SetEventSystemEnabled(false);  // the swap spells the rest: taps off, but no end yet
-    bot->gameScore = 5;
+    Race().bot.score = 5;
     Run(3.0);
-    game->gameEnding = true;
+    Race().gameEnding = true;
     scene.SetEventSystemEnabled(false);
-    bot->gameScore = 9;  // whatever happens after the freeze is not the race's
+    Race().bot.score = 9;  // whatever happens after the freeze is not the race's
     Run(1.0);
     GameStats stats;
     stats.endGameType = EndGameType::PlayerWins;

@@ -12,13 +12,13 @@ protected:
     // A finished race on a level: the player's tallies and the replay flags as the race left them.
     void Finish(int levelId, int raceStars, int raceScore, bool restarted = false,
                 RestartType restartType = RestartType::None) {
-        level->currentLevel.Id = std::to_string(levelId);
-        level->playing =
-            restarted ? LevelRequest::Replay(levelId, restartType) : LevelRequest::Fresh(levelId);
-        level->restarted = restarted;
-        level->restartType = restartType;
-        player->gameStar = raceStars;
-        player->gameScore = raceScore;
+        Level row;
+        row.Id = std::to_string(levelId);
+        row.Word1 = "CAT";
+        level->BeginRace(
+            row, restarted ? LevelRequest::Replay(levelId, restartType) : LevelRequest::Fresh(levelId));
+        Race().player.stars = raceStars;
+        Race().player.score = raceScore;
     }
     GameStats EndAndWait(EndGameType end) {
         game->EndGame(end);
@@ -152,8 +152,8 @@ TEST_F(GameManagerTest, FirstWinForcesACloudSaveAndLevelThreeBringsASwapToken) {
 
 TEST_F(GameManagerTest, BotWinRaisesTheBotToTheLevelMaximum) {
     UseLevel(1);  // CAT: 5 points, 4 stars
-    bot->gameScore = 2;
-    bot->gameStar = 1;
+    Race().bot.score = 2;
+    Race().bot.stars = 1;
     game->EndGame(EndGameType::BotWins);
     ASSERT_FALSE(screen.botScores.empty());
     EXPECT_EQ(screen.botScores.back().value, 5);
@@ -162,9 +162,9 @@ TEST_F(GameManagerTest, BotWinRaisesTheBotToTheLevelMaximum) {
     EXPECT_EQ(bot->gameStar, 4);
 
     // a bot that scored more (bonus window) keeps its score; its stars are the level's
-    game->gameEnding = false;
-    bot->gameScore = 9;
-    bot->gameStar = 6;
+    Race().gameEnding = false;
+    Race().bot.score = 9;
+    Race().bot.stars = 6;
     game->EndGame(EndGameType::BotWins);
     EXPECT_EQ(bot->gameScore, 9);
     EXPECT_EQ(bot->gameStar, 4);

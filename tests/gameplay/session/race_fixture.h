@@ -212,16 +212,11 @@ protected:
         }
     }
     // Puts a level row in play without its preview (as the load routine leaves it).
-    void UseLevel(int levelNumber) {
-        level->currentLevel = levels->levelList.at(static_cast<std::size_t>(levelNumber - 1));
-        level->totalWord = level->currentLevel.GetTotalWord();
-        level->howManyWords = level->currentLevel.GetWordCount();
-        level->maxStar = 0;
-        level->maxScore = 0;
-        level->SetMaxStarScore(level->totalWord);
-        level->currentWordIndex = 1;
-        level->currentLetterIndex = 0;
+    void UseLevel(int levelNumber, RestartType restartType = RestartType::None) {
+        level->BeginRace(levels->levelList.at(static_cast<std::size_t>(levelNumber - 1)),
+                         LevelRequest{levelNumber, restartType});
     }
+    static RaceState& Race() { return RaceState::Current(); }
 
     TestTempFolder folder;
     Engine::Random random;

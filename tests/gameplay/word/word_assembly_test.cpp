@@ -12,8 +12,8 @@ protected:
         Frames(1);
     }
     // The race of a level as the level manager leaves it: the bar of the first word prepared.
-    void Race(int levelNumber) {
-        UseLevel(levelNumber);
+    void Race(int levelNumber, RestartType restartType = RestartType::None) {
+        UseLevel(levelNumber, restartType);
         canvas->Prepare();
     }
     Letter* Cube(char value) {
@@ -96,11 +96,11 @@ TEST_F(WordAssemblyTest, OnlyTheHeldCubeOnTheDetectorCounts) {
     Engine::Object& floor = Engine::Object::Create("Floor");
     c->OnTriggerEnter(&floor);  // held, but not the detector
     EXPECT_EQ(level->currentLetterIndex, 0);
-    level->nextingWord = true;
+    RaceState::Current().nextingWord = true;
     c->OnTriggerEnter(detector);
     EXPECT_EQ(level->currentLetterIndex, 0);
     EXPECT_EQ(grabber.selected.Get(), c);  // still held: checked when it touches again
-    level->nextingWord = false;
+    RaceState::Current().nextingWord = false;
     c->OnTriggerEnter(detector);
     EXPECT_EQ(level->currentLetterIndex, 1);
 }
@@ -149,7 +149,7 @@ TEST_F(WordAssemblyTest, ShownSlotsSitInACentredRowInReadingOrderAndFollowTheWin
 
 TEST_F(WordAssemblyTest, ScoreTakesTheBonusAndStarsComeOneAQuarterSecond) {
     Race(1);  // C: 3 points, 2 stars
-    score->bonusValue = 4;
+    RaceState::Current().OpenBonus(4);
     const double placed = Engine::Time::Elapsed();
     Spell("C");
     EXPECT_EQ(player->gameScore, 12);
@@ -168,19 +168,15 @@ TEST_F(WordAssemblyTest, ScoreTakesTheBonusAndStarsComeOneAQuarterSecond) {
 
 TEST_F(WordAssemblyTest, StarsFollowTheReplayRule) {
     struct Case {
-        bool restarted;
         RestartType type;
         int stars;
     };
-    const Case cases[] = {
-        {false, RestartType::None, 2}, {true, RestartType::Lose, 2}, {true, RestartType::Win, 0}};
+    const Case cases[] = {{RestartType::None, 2}, {RestartType::Lose, 2}, {RestartType::Win, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
         canvas->ClearLetters();
         player->ResetPlayer();
-        level->restarted = c.restarted;
-        level->restartType = c.type;
-        Race(1);
+        Race(1, c.type);
         Spell("C");
         Run(1.0);
         EXPECT_EQ(player->gameScore, 3);
@@ -190,7 +186,7 @@ TEST_F(WordAssemblyTest, StarsFollowTheReplayRule) {
 
 TEST_F(WordAssemblyTest, ALetterWithoutARowCountsOnePointTimesTheBonusAndOneStar) {
     Race(10);  // QUIZ: Q has no row
-    score->bonusValue = 2;
+    RaceState::Current().OpenBonus(2);
     Spell("Q");
     EXPECT_EQ(player->gameScore, 2);
     EXPECT_EQ(player->gameStar, 1);
@@ -229,7 +225,7 @@ TEST_F(WordAssemblyTest, TheLastLetterOfTheLastWordWinsAfterTheClosingEffects) {
     timer->StartGameTimer();
     bot->StartBot();
     Run(5.0);
-    player->gameScore = 0;
+    RaceState::Current().player.score = 0;
     Spell("CAT");
     EXPECT_TRUE(level->endingGame);
     EXPECT_FALSE(bot->botActive);
@@ -261,7 +257,7 @@ TEST_F(WordAssemblyTest, BonusWindowOpensOnceBetweenTwoSecondsAndHalfTheDuration
     for (const Case& c : cases) {
         SCOPED_TRACE(c.duration);
         score->ResetBonus();
-        timer->gameDurationSeconds = c.duration;
+        RaceState::Current().durationSeconds = c.duration;
         const double start = Engine::Time::Elapsed();
         score->StartBonus();
         double opened = -1;
@@ -285,12 +281,12 @@ TEST_F(WordAssemblyTest, BonusWindowOpensOnceBetweenTwoSecondsAndHalfTheDuration
 }
 
 TEST_F(WordAssemblyTest, BonusWaitsForTheWordChangeAndLastsItsTime) {
-    timer->gameDurationSeconds = 4.0f;
-    level->nextingWord = true;
+    RaceState::Current().durationSeconds = 4.0f;
+    RaceState::Current().nextingWord = true;
     score->StartBonus();
     Run(3.0);
     EXPECT_EQ(score->bonusValue, 1);
-    level->nextingWord = false;
+    RaceState::Current().nextingWord = false;
     Frames(2);
     EXPECT_GT(score->bonusValue, 1);
     Run(2.9);
