@@ -86,12 +86,14 @@ rays = node("Rays", [rt((0.5, 0.5), (0.5, 0.5), (0, 60), (520, 520)), {"type": "
             [sparks("RaysWide", "#FFE8A3FF", 240, 16, 22), sparks("RaysRing", "#FFD36BFF", 220, 10, 34),
              sparks("RaysDots", "#FFF1C7FF", 250, 20, 16)])
 mini = panel_root("UIMiniGame", "UIMiniGame", {"isPopup": True, "closedColor": "#6C5CE7FF", "openedColor": "#FFFFFFFF"}, [
-    node("Window", [rt((0.5, 0.5), (0.5, 0.5), (0, 0), (660, 940)), img(WHITE, 56, True, shadow="#1B1A3A55")], [
+    node("Window", [rt((0.5, 0.5), (0.5, 0.5), (0, 0), (620, 940)), img(WHITE, 56, True, shadow="#1B1A3A55")], [
         node("HeaderBar", [rt((0, 1), (1, 1), (0, -70), (-48, 110)), img(PURPLE, 40, False)],
              [term(label("Title", "MINI GAME", 46, WHITE, True, shadow="#00000040"), "MiniGameTitle", True)]),
-        term(label("Hint", "Turn the cards: three of a kind is yours!", 28, SOFT, True,
-                   rt((0, 1), (1, 1), (0, -170), (-60, 60))), "MiniGameHint"),
-        node("content", [rt((0.5, 0.5), (0.5, 0.5), (0, -60), (540, 540))], [card(k) for k in range(9)]),
+        # The hint goes with the grid, so the win screen has the window to itself.
+        node("content", [rt((0.5, 0.5), (0.5, 0.5), (0, -60), (540, 540))], [
+            term(label("Hint", "Turn the cards: three of a kind is yours!", 28, SOFT, True,
+                       rt((0.5, 1), (0.5, 1), (0, 64), (560, 70))), "MiniGameHint"),
+            *[card(k) for k in range(9)]]),
         node("uiMiniGameWon", [stretch(), {"type": "UIMiniGameWon"}], [
             rays, *won_effects,
             node("PlaneShadow", [rt((0.5, 0.5), (0.5, 0.5), (0, -130), (220, 30)), img("#1B1A3A30", 15, False)]),
@@ -119,20 +121,20 @@ def unlimited_badge(r):
 
 
 def buy_button(index, product):
-    x = -172 if index % 2 == 0 else 172
-    y = -60 - (index // 2) * 132
+    x = -162 if index % 2 == 0 else 162
+    y = -60 - (index // 2) * 126
     colour = BOOSTER_COLOURS[product["tokenType"]]
     return node("BuyButton%d" % product["id"], [
-        rt((0.5, 1), (0.5, 1), (x, y), (330, 118), (0.5, 1)), img(WHITE, 28, True, shadow="#1B1A3A30"),
+        rt((0.5, 1), (0.5, 1), (x, y), (310, 112), (0.5, 1)), img(WHITE, 28, True, shadow="#1B1A3A30"),
         {"type": "Button", "fields": {"transition": "ColorTint", "pressedColor": "#E6E6EEFF", "disabledColor": "#B0B0B0FF"}},
         {"type": "UIElement", "fields": {"onClickAnimation": True,
                                          "clickAnimationSequence": [{"animation": "ButtonClick", "disableSelf": False}]}},
         {"type": "UIBuyWCoinButton", "fields": {"productId": product["id"], "txtPriceName": "PriceText"}}], [
-        node("IconBack", [rt((0, 0.5), (0, 0.5), (62, 0), (96, 96)), img(colour, 22, False)]),
-        icon("Icon", rt((0, 0.5), (0, 0.5), (62, 0), (96, 96)), ""),
-        unlimited_badge(rt((0, 0.5), (0, 0.5), (100, 34), (44, 44))),
-        label("tokenText", "", 22, INK, True, rt((0, 1), (1, 1), (64, -30), (-140, 40)), align="MiddleLeft"),
-        node("Price", [rt((1, 0), (1, 0), (-100, 34), (180, 52)), img(GREEN, 26, False)], [
+        node("IconBack", [rt((0, 0.5), (0, 0.5), (54, 0), (88, 88)), img(colour, 20, False)]),
+        icon("Icon", rt((0, 0.5), (0, 0.5), (54, 0), (88, 88)), ""),
+        unlimited_badge(rt((0, 0.5), (0, 0.5), (90, 32), (42, 42))),
+        label("tokenText", "", 22, INK, True, rt((0, 1), (1, 1), (57, -28), (-122, 40)), align="MiddleLeft"),
+        node("Price", [rt((1, 0), (1, 0), (-96, 32), (172, 50)), img(GREEN, 25, False)], [
             coin_icon("PriceCoin", rt((0, 0.5), (0, 0.5), (28, 0), (38, 38))),
             label("PriceText", "0", 28, WHITE, True, rt((0, 0), (1, 1), (22, 0), (-52, 0)), shadow="#00000040"),
         ]),
@@ -157,11 +159,12 @@ market = {"name": "UIMarketMenu", "layer": "UI", "components": [
         node("powerUpsContent", [rt((0, 1), (1, 1), (0, -60), (0, 820), (0.5, 1))],
              [buy_button(i, p) for i, p in enumerate(PRODUCTS)]),
     ]),
-    node("notEnoughCoins", [rt((0.5, 0.5), (0.5, 0.5), (0, 0), (560, 120)), img(RED, 40, True, shadow="#00000050"),
+    # The notice sits under the products, where it covers none of them.
+    node("notEnoughCoins", [rt((0.5, 0), (0.5, 0), (0, 46), (560, 72)), img(RED, 36, True, shadow="#00000050"),
                             {"type": "UIElement", "fields": {"onEnableAnimation": True,
                              "enableAnimationSequence": [{"animation": "PanelShow", "disableSelf": False}]}}],
-         [coin_icon("Coin", rt((0, 0.5), (0, 0.5), (64, 0), (64, 64))),
-          term(label("Caption", "Not enough coins", 34, WHITE, True, rt((0, 0), (1, 1), (40, 0), (-120, 0)),
+         [coin_icon("Coin", rt((0, 0.5), (0, 0.5), (50, 0), (52, 52))),
+          term(label("Caption", "Not enough coins", 30, WHITE, True, rt((0, 0), (1, 1), (40, 0), (-120, 0)),
                      shadow="#00000040"), "NotEnoughCoins")], active=False),
 ]}
 write("UIMarketMenu", market, PREFABS)

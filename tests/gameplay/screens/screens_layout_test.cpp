@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/prefabs.h"
 #include "engine/render/play_area.h"
 #include "engine/ui/button.h"
 #include "framework/tasks/coroutiner.h"
 #include "gameplay/screens/screens_fixture.h"
 #include "gameplay/screens/ui_end_game.h"
 #include "gameplay/screens/ui_start_game.h"
+#include "progress/catalogue/db.h"
+#include "progress/economy/economy_components.h"
+#include "progress/minigame/ui_mini_game.h"
 
 namespace {
 
@@ -185,6 +189,56 @@ TEST_P(ScreensLayoutTest, EveryScreenFitsThePlayAreaWithNothingOnTopOfAnything) 
     ASSERT_TRUE(Tap("nextLevelButton"));
     Wait(1.0);
     CheckLayout("booster selection");
+}
+
+// The menu's economy screens (mini game, market, purchase confirmation) in the same windows, in
+// English and in Turkish, whose words run longer.
+TEST_P(ScreensLayoutTest, MenuEconomyScreensFitThePlayAreaWithNothingOnTopOfAnything) {
+    const std::filesystem::path shipped = std::filesystem::path(WR_SOURCE_DIR) / "assets";
+    const auto copy = std::filesystem::copy_options::recursive;
+    for (const char* part : {"Resources/Catalogue", "Resources/Market", "Prefabs/Market", "Localization"}) {
+        std::filesystem::create_directories(assets / part);
+        std::filesystem::copy(shipped / part, assets / part, copy);
+    }
+    RegisterEconomyComponents();
+    ASSERT_NE(DB::ins(), nullptr);
+    ASSERT_TRUE(DB::ins()->problems.empty());
+    Player::ins().Coin = 12;
+    for (const char* language : {"en", "tr"}) {
+        SCOPED_TRACE(language);
+        Engine::Localization::Main().SetLanguage(language);
+        ui->ReleasePanels();
+        UIMiniGame* game = nullptr;
+        ui->ShowPanel(UIMiniGame::kPanelName, 0, nullptr, 0.0f, false, [&game](Engine::Object* panel) {
+            game = panel->GetComponent<UIMiniGame>();
+            game->Prepare();
+        });
+        Wait(1.0);
+        ASSERT_NE(game, nullptr);
+        CheckLayout("mini game");
+        for (int k = 0; k < 9 && !game->Finishing(); ++k) {
+            if (game->gridUsableItems[k] == game->rewardUsableItem) {
+                ASSERT_TRUE(Tap("MiniGameCard" + std::to_string(k)));
+            }
+        }
+        Wait(1.6);
+        CheckLayout("mini game won", false);
+        Wait(5.0);
+
+        Engine::Object* market = Engine::Prefabs::Instantiate("Market/UIMarketMenu", &ui->Owner());
+        ASSERT_NE(market, nullptr);
+        Wait(0.5);
+        CheckLayout("market");
+        ASSERT_TRUE(Tap("BuyButton12"));
+        CheckLayout("market, not enough coins");
+        Wait(2.5);
+        Player::ins().Coin = 5000;
+        ASSERT_TRUE(Tap("BuyButton2"));
+        Wait(0.6);
+        CheckLayout("purchase confirmation", false);
+        Engine::Destroy(market);
+        Wait(3.0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreensLayoutTest,
