@@ -8,28 +8,20 @@
 #include "engine/core/routine.h"
 #include "engine/core/tween_handle.h"
 #include "framework/core/singleton.h"
+#include "gameplay/boosters/outline_pulse.h"
 #include "gameplay/race/race_state.h"
 #include "gameplay/session/race_player.h"
 #include "gameplay/word/letter.h"
 #include "progress/profile/token_type.h"
 
-// The player's side of one race: score, stars and letters placed, the five boosters of the race
-// screen (clue, swap, hindsight, new word, radar) and the tutorial prompts of the first levels.
+// The player's side of one race: score, stars and letters placed (the race state's), the five
+// boosters of the race screen (clue, swap, hindsight, new word, radar: each in gameplay/boosters/)
+// and the tutorial prompts of the first levels.
 // Clue, swap and radar exclude each other and themselves, hindsight and new word only themselves,
 // and a tutorial prompt excludes every booster; nothing starts while the game is ending.
 class PlayerManager : public Utilities::Singleton<PlayerManager>, public IRacePlayer {
 public:
-    static constexpr float kHindsightStepSeconds = 0.5f;
-    static constexpr float kSwapStepSeconds = 0.5f;
-    static constexpr float kSwapRise = 4.0f;
-    static constexpr float kNewWordForce = 50.0f;
-    static constexpr int kPulseDilation = 10;
-    static constexpr float kMagnetCarrySeconds = 1.0f;
     static constexpr float kHandMoveSeconds = 1.0f;
-    inline static const glm::vec3 kNewWordSpawn{0.0f, 7.0f, -1.0f};
-    // where the magnet hangs over the cube it picks, and over the slot it carries it to
-    inline static const glm::vec3 kMagnetOverCube{0.0f, 4.0f, -2.3f};
-    inline static const glm::vec3 kMagnetOverSlot{0.0f, 4.0f, -4.3f};
     // the swap button pointer's place and turn on the button
     inline static const glm::vec3 kSwapPointerPosition{210.0f, -46.0f, -114.0f};
     inline static const glm::vec3 kSwapPointerRotation{36.0f, 113.0f, -234.0f};
@@ -89,21 +81,10 @@ public:
     bool usingRadar = false;
 
 private:
-    Engine::Routine UseHintRoutine();
-    Engine::Routine UseSwapRoutine();
-    Engine::Routine UseHindsightRoutine(float stepTime);
-    Engine::Routine UseNewWordRoutine();
-    Engine::Routine UseRadarRoutine();
-
     // Clue, swap and radar may start: none of them nor a prompt is running and no game is ending.
     bool ExclusiveBoosterFree() const;
     // The game is ending (the session flow or the closing of the last word).
     static bool GameEnding();
-    // Pulses the renderer's outline dilation to kPulseDilation and back `times` times, `seconds`
-    // each way; RestoreDilation puts back what it was before the first pulse.
-    void PulseDilation(int times, float seconds);
-    void RestoreDilation();
 
-    Engine::TweenHandle dilationTween;
-    int baseDilation = 0;
+    OutlinePulse pulse;
 };
