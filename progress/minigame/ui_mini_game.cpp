@@ -56,8 +56,11 @@ void UIMiniGame::BindParts() {
         spawnedMiniGameItems.emplace_back(item);
     }
     if (!content || !uiMiniGameWon) {
-        Engine::Logger::Error(std::string(kPanelName) + ": needs '" + MiniGameNames::kContent + "' and '" +
-                              MiniGameNames::kWon + "' with a UIMiniGameWon");
+        // Built by appending: gcc 12 warns falsely about a chain of + on short literals.
+        std::string message(kPanelName);
+        message.append(": needs '").append(MiniGameNames::kContent).append("' and '");
+        message.append(MiniGameNames::kWon).append("' with a UIMiniGameWon");
+        Engine::Logger::Error(message);
     }
 }
 

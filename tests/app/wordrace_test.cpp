@@ -91,6 +91,22 @@ TEST(WordraceTest, DemoEndsOnTheMenu) {
                 ::testing::ElementsAre("scene: Start", "scene: Loading", "scene: Menu"));
 }
 
+// Broken authored data stops the game at start, each problem named by file, entry and field.
+TEST(WordraceTest, ABrokenPriceListStopsTheGameAtStart) {
+    TestTempFolder data;
+    const std::filesystem::path assets = data / "assets";
+    std::filesystem::copy(std::filesystem::path(WR_SOURCE_DIR) / "assets", assets,
+                          std::filesystem::copy_options::recursive);
+    std::ofstream(assets / "Resources/Market/Products.json", std::ios::trunc)
+        << R"({ "products": [ { "id": 1, "kind": "Tokens", "tokenType": "Clue", "tokenAmount": 3, "coinPrice": 0 } ] })";
+    setenv("WR_ASSETS_DIR", assets.c_str(), 1);
+    const GameRun run = RunGame("--demo --data-dir '" + (data / "user").string() + "'");
+    unsetenv("WR_ASSETS_DIR");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_THAT(run.output, ::testing::HasSubstr(
+                                "Market/Products.json: entry 1, field coinPrice: must be at least 1, not 0"));
+}
+
 TEST(WordraceTest, WindowedRunSavesAScreenshotOfTheMenu) {
     TestTempFolder data;
     const std::filesystem::path shot = data / "menu.png";

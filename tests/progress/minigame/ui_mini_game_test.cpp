@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/prefabs.h"
 #include "progress/minigame/menu_panels_fixture.h"
 #include "progress/minigame/mini_game_item.h"
 #include "progress/minigame/ui_mini_game.h"
@@ -122,6 +123,40 @@ TEST_F(UIMiniGameTest, WinScreenShowsTheLocalisedNameInCapitalsAndOnlyItsEffect)
     for (const char* effect : {"swapVFX", "hindsightVFX", "newWordVFX", "radarVFX"}) {
         EXPECT_FALSE(Shown(game->Owner(), effect)) << effect;
     }
+}
+
+}  // namespace
+
+namespace {
+
+using ShowRandomItemTest = MenuPanelsTest;
+
+TEST_F(ShowRandomItemTest, ShowsOneChildAfterTheDelayAndNothingWhenHiddenBefore) {
+    const nlohmann::json tree = nlohmann::json::parse(R"({ "name": "Rays", "active": false,
+        "components": [ { "type": "ShowRandomItem", "fields": { "delay": 0.5 } } ],
+        "children": [ { "name": "A" }, { "name": "B" }, { "name": "C" } ] })");
+    Engine::Object* rays = Engine::Prefabs::InstantiateTree(tree, nullptr, "test rays");
+    ASSERT_NE(rays, nullptr);
+    const auto shown = [rays] {
+        int count = 0;
+        for (const Engine::Object* child : rays->Children()) {
+            count += child->ActiveSelf();
+        }
+        return count;
+    };
+    rays->SetActive(true);
+    Frame();
+    EXPECT_EQ(shown(), 0);
+    Wait(0.6);
+    EXPECT_EQ(shown(), 1);
+
+    // Hidden before its delay: the pending show is dropped.
+    rays->SetActive(false);
+    rays->SetActive(true);
+    Wait(0.2);
+    rays->SetActive(false);
+    Wait(1.0);
+    EXPECT_EQ(shown(), 0);
 }
 
 }  // namespace
