@@ -137,6 +137,25 @@ int SqliteConnection::Changes() const {
     return sqlite3_changes(db);
 }
 
+void SqliteConnection::OnCommit(std::function<void(int)> hook) {
+    onCommit = std::move(hook);
+    sqlite3_wal_hook(db, onCommit ? &SqliteConnection::CommitHook : nullptr, this);
+}
+
+int SqliteConnection::CommitHook(void* self, sqlite3*, const char*, int pages) {
+    static_cast<SqliteConnection*>(self)->onCommit(pages);
+    return SQLITE_OK;
+}
+
+int SqliteConnection::Checkpoint() {
+    int logPages = 0;
+    int copied = 0;
+    if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, &copied) != SQLITE_OK) {
+        return -1;
+    }
+    return logPages - copied;
+}
+
 Transaction::Transaction(SqliteConnection& connection) : conn(connection) {
     conn.Exec("BEGIN IMMEDIATE");
 }

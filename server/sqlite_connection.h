@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -69,9 +70,19 @@ public:
     std::int64_t LastInsertId() const;
     int Changes() const;
 
+    // Calls `hook` with the write-ahead log's length in pages after each commit, in place of SQLite's
+    // own checkpoint at 1,000 pages, which would run inside the committing call.
+    void OnCommit(std::function<void(int)> hook);
+    // Copies what the log holds into the database without waiting for readers or writers; returns the
+    // log pages left uncopied, or -1 when it failed.
+    int Checkpoint();
+
 private:
+    static int CommitHook(void* self, sqlite3* db, const char* name, int pages);
+
     sqlite3* db = nullptr;
     std::unordered_map<std::string, sqlite3_stmt*> cache;
+    std::function<void(int)> onCommit;
 };
 
 // BEGIN IMMEDIATE ... COMMIT, rolled back when left by an exception.

@@ -196,8 +196,12 @@ void BindFilter(Statement& s, const ScoreFilter& filter) {
 
 }  // namespace
 
+// SQLite's own default for when the log is copied into the database.
+constexpr int kCheckpointPages = 1000;
+
 SqliteStore::SqliteStore(std::string file) : path(std::move(file)) {
     PrepareFile(path);
+    checkpointer = std::make_unique<SqliteCheckpointer>(path, kCheckpointPages);
     auto conn = Acquire();
     conn->Exec("PRAGMA journal_mode = WAL");
     conn->Exec("PRAGMA synchronous = NORMAL");
@@ -279,6 +283,7 @@ SqliteStore::Lease SqliteStore::Acquire() {
     }
     auto conn = std::make_unique<SqliteConnection>(path);
     conn->Exec("PRAGMA synchronous = NORMAL");
+    conn->OnCommit([this](int logPages) { checkpointer->Committed(logPages); });
     return Lease(*this, std::move(conn));
 }
 
@@ -727,22 +732,31 @@ void SqliteStore::MarkNotificationsSeen(std::int64_t userId) {
 
 void SqliteStore::PostScore(std::int64_t boardId, std::int64_t userId, std::int64_t score,
                             const std::string& os, std::int64_t now, const std::vector<PeriodKey>& windows) {
+    posts.Run(ScorePost{boardId, userId, score, os, now, windows});
+}
+
+void SqliteStore::WritePosts(const std::vector<const ScorePost*>& batch) {
     std::lock_guard lock(writeMutex);
     auto conn = Acquire();
     Transaction tx(*conn);
-    auto post = conn->Prepare(
-        "INSERT INTO score_posts (board_id, user_id, score, os, posted_at) VALUES (?, ?, ?, ?, ?)");
-    post.Bind(1, boardId).Bind(2, userId).Bind(3, score).Bind(4, os).Bind(5, now);
-    post.Run();
-    for (const auto& w : windows) {
-        auto best = conn->Prepare(
-            "INSERT INTO score_best (board_id, kind, period_start, user_id, score, achieved_at, os) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT(board_id, kind, period_start, user_id) DO UPDATE SET "
-            "score = excluded.score, achieved_at = excluded.achieved_at, os = excluded.os "
-            "WHERE excluded.score > score_best.score");
-        best.Bind(1, boardId).Bind(2, static_cast<std::int64_t>(w.kind)).Bind(3, w.start).Bind(4, userId);
-        best.Bind(5, score).Bind(6, now).Bind(7, os);
-        best.Run();
+    for (const ScorePost* p : batch) {
+        auto post = conn->Prepare(
+            "INSERT INTO score_posts (board_id, user_id, score, os, posted_at) VALUES (?, ?, ?, ?, ?)");
+        post.Bind(1, p->boardId).Bind(2, p->userId).Bind(3, p->score).Bind(4, p->os).Bind(5, p->postedAt);
+        post.Run();
+        for (const auto& w : p->windows) {
+            auto best = conn->Prepare(
+                "INSERT INTO score_best (board_id, kind, period_start, user_id, score, achieved_at, os) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT(board_id, kind, period_start, user_id) DO UPDATE "
+                "SET score = excluded.score, achieved_at = excluded.achieved_at, os = excluded.os "
+                "WHERE excluded.score > score_best.score");
+            best.Bind(1, p->boardId)
+                .Bind(2, static_cast<std::int64_t>(w.kind))
+                .Bind(3, w.start)
+                .Bind(4, p->userId);
+            best.Bind(5, p->score).Bind(6, p->postedAt).Bind(7, p->os);
+            best.Run();
+        }
     }
     tx.Commit();
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "server/group_commit.h"
+#include "server/sqlite_checkpointer.h"
 #include "server/sqlite_connection.h"
 #include "server/store.h"
 
@@ -12,8 +14,9 @@ namespace WordRaceServer {
 
 // The default store: one SQLite file in WAL mode. Readers run in parallel on pooled connections; writes
 // take one in-process lock, so worker threads never fight over SQLite's write lock (the busy timeout
-// covers other processes such as the admin command). The file is created readable by its owner only,
-// because it holds the client secrets the server needs to check signatures.
+// covers other processes such as the admin command). Score posts that arrive together are committed
+// together, and the log is copied into the database on a thread of its own. The file is created readable by
+// its owner only, because it holds the client secrets the server needs to check signatures.
 class SqliteStore final : public Store {
 public:
     // Opens or creates the database and its schema; throws StoreError when that fails.
@@ -112,10 +115,17 @@ private:
     std::optional<UserRecord> FindUserForGame(SqliteConnection& conn, std::int64_t id,
                                               const std::string& gameCode);
 
+    // Writes a batch of score posts in one transaction.
+    void WritePosts(const std::vector<const ScorePost*>& batch);
+
     std::string path;
+    // Declared before the pool, whose connections report their commits to it.
+    std::unique_ptr<SqliteCheckpointer> checkpointer;
     std::mutex poolMutex;
     std::vector<std::unique_ptr<SqliteConnection>> idle;
     std::mutex writeMutex;
+    // Score posts arriving together share a commit.
+    GroupCommit<ScorePost> posts{[this](const std::vector<const ScorePost*>& batch) { WritePosts(batch); }};
 };
 
 }  // namespace WordRaceServer

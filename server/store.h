@@ -97,6 +97,16 @@ struct PeriodKey {
     std::int64_t start = 0;
 };
 
+// One score post as the stores write it: the post and the windows whose best it may raise.
+struct ScorePost {
+    std::int64_t boardId = 0;
+    std::int64_t userId = 0;
+    std::int64_t score = 0;
+    std::string os;
+    std::int64_t postedAt = 0;
+    std::vector<PeriodKey> windows;
+};
+
 // Which players a list or a rank counts.
 struct ScoreFilter {
     std::optional<std::int64_t> friendsOf;  // that user and their friends
@@ -192,7 +202,8 @@ public:
     virtual void MarkNotificationsSeen(std::int64_t userId) = 0;
 
     // scores
-    // Records the post and raises the user's best of each window that contains it.
+    // Records the post and raises the user's best of each window that contains it; returns once the
+    // post is committed.
     virtual void PostScore(std::int64_t boardId, std::int64_t userId, std::int64_t score,
                            const std::string& os, std::int64_t now,
                            const std::vector<PeriodKey>& windows) = 0;

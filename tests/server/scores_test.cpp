@@ -1,4 +1,7 @@
 // Scoreboards, periods, positions, reference data and game status.
+#include <atomic>
+#include <thread>
+
 #include "server/periods.h"
 #include "server_fixture.h"
 
@@ -129,6 +132,41 @@ TEST_F(Scores, PositionsForAllSevenPeriods) {
     EXPECT_EQ(Positions(cem)["all_time"]["position"], 2);
     EXPECT_EQ(List(cem, "all_time")[1]["user"]["user_id"], UserId(cem));
     EXPECT_EQ(Positions(cem, "my_friends")["all_time"]["position"], 1);
+}
+
+// Posts from many handler threads at once share commits: none may be lost, and each player's best is
+// the highest of their own posts, whichever batch carried it.
+TEST_F(Scores, PostsArrivingTogetherAreAllStoredWithEachPlayersBest) {
+    constexpr int kPlayers = 8;
+    constexpr int kPosts = 25;
+    std::vector<std::string> tokens;
+    for (int p = 0; p < kPlayers; ++p) {
+        tokens.push_back(Guest("device-" + std::to_string(p)));
+    }
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int p = 0; p < kPlayers; ++p) {
+        threads.emplace_back([&, p] {
+            for (int i = 0; i < kPosts; ++i) {
+                const int score = p * 1000 + (i * 7) % kPosts;  // the best, p * 1000 + 24, comes midway
+                const auto request = BuildRequest(
+                    "POST", "scores", {{"scoreboard_code", "main"}, {"score", std::to_string(score)}},
+                    As(tokens[p]));
+                const Json reply = Json::parse(service->Handle(request).body);
+                failures += reply.value("status", false) ? 0 : 1;
+            }
+        });
+    }
+    for (auto& t : threads) {
+        t.join();
+    }
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(store->CountScorePosts(store->FindScoreboard("main")->id), kPlayers * kPosts);
+    const Json top = List(tokens[0], "all_time");
+    ASSERT_EQ(top.size(), static_cast<std::size_t>(kPlayers));
+    for (int p = 0; p < kPlayers; ++p) {
+        EXPECT_EQ(top[p]["score"], (kPlayers - 1 - p) * 1000 + kPosts - 1);
+    }
 }
 
 TEST_F(Scores, ScoreboardsOfTheGameAndBoardsOfOtherGamesStayHidden) {
