@@ -61,7 +61,8 @@ Reply Service::Handle(const HttpRequestData& request) {
 
 ClientRecord Service::CheckSignature(const ParsedRequest& req) {
     const Message denied{"This request is not allowed.", "Bu isteğe izin verilmiyor."};
-    auto client = store.FindClient(req.Text("client_id"));
+    const std::string clientId = req.Text("client_id");
+    auto client = clients.Get(clientId, [&] { return store.FindClient(clientId); });
     if (!client) {
         throw ApiFailure(StatusCode::AccessDenied, denied);
     }

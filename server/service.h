@@ -9,6 +9,7 @@
 
 #include "server/abuse_guard.h"
 #include "server/mail_sink.h"
+#include "server/recent_cache.h"
 #include "server/request_parser.h"
 #include "server/status.h"
 #include "server/store.h"
@@ -106,6 +107,9 @@ private:
     MailSink* mail;
     ServiceOptions options;
     AbuseGuard guard;
+    // Every request names its client and most name a board; both are only ever added.
+    RecentCache<ClientRecord> clients{std::chrono::seconds(10)};
+    RecentCache<ScoreboardRecord> boards{std::chrono::seconds(10)};
 };
 
 }  // namespace WordRaceServer

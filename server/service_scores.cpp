@@ -6,7 +6,8 @@
 namespace WordRaceServer {
 
 ScoreboardRecord Service::FindBoard(Context& ctx) {
-    auto board = store.FindScoreboard(ctx.req.Text("scoreboard_code"));
+    const std::string code = ctx.req.Text("scoreboard_code");
+    auto board = boards.Get(code, [&] { return store.FindScoreboard(code); });
     // A board of another game is not there for this client.
     if (!board || (!board->gameCode.empty() && board->gameCode != ctx.client.gameCode)) {
         throw ApiFailure(StatusCode::NotFound,

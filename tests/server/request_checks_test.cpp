@@ -67,7 +67,11 @@ TEST_F(RequestChecks, RefusesForeignSecretsUnknownClientsAndForeignGameCodes) {
 
     CallOptions unknown;
     unknown.clientId = "nobody";
+    unknown.secret = "secret-of-nobody-0000";
     EXPECT_EQ(Code(Call("POST", "auth", {}, unknown)), "access_denied");
+    // A client registered while the server runs is honoured at once: not finding it was not remembered.
+    store->AddClient({"nobody", "secret-of-nobody-0000", kGameCode, "linux"});
+    EXPECT_EQ(Code(Call("POST", "auth", {}, unknown)), "(success)");
 
     // client-b signs correctly but asks with the game code of client-a.
     CallOptions foreignGame;
