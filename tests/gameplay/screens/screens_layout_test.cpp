@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "framework/tasks/coroutiner.h"
 #include "gameplay/screens/screens_fixture.h"
+#include "gameplay/screens/ui_boosters.h"
 #include "gameplay/screens/ui_end_game.h"
 #include "gameplay/screens/ui_start_game.h"
 #include "progress/catalogue/db.h"
@@ -238,6 +239,14 @@ TEST_P(ScreensLayoutTest, MenuEconomyScreensFitThePlayAreaWithNothingOnTopOfAnyt
         CheckLayout("purchase confirmation", false);
         Engine::Destroy(market);
         Wait(3.0);
+
+        ui->ReleasePanels();
+        Player::ins().hasInfSkip = true;
+        ui->ShowPanel("UIBoosters", 0, nullptr, 0.0f, false, [](Engine::Object* panel) {
+            panel->GetComponent<UIBoosters>()->Prepare(0.0f, std::nullopt, false);
+        });
+        Wait(1.0);
+        CheckLayout("booster selection from the menu");
     }
 }
 
