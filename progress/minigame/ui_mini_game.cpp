@@ -67,6 +67,8 @@ void UIMiniGame::BindParts() {
 void UIMiniGame::Prepare() {
     BindParts();
     finishing = false;
+    granted = false;
+    winningItem.reset();
     DB* db = DB::ins();
     usableItems = db ? db->GetUsableItems() : std::vector<Item>{};
     // The shuffle's generator is fresh for each deal, seeded from the game's source so that a
@@ -98,6 +100,20 @@ void UIMiniGame::Prepare() {
 
 void UIMiniGame::OnDisable() {
     UIElement::OnDisable();
+    // Closed another way than by its win screen (the back key, a scene change): a triple already
+    // shown is still won, input comes back and the menu hears that the game is over.
+    if (finishing && !granted && winningItem) {
+        granted = true;
+        UsableItemReward::GrantTokens(winningItem->tokenType, 1);
+    }
+    if (inputOff) {
+        SetInput(true);
+    }
+    if (onClosed) {
+        std::function<void()> closed = std::move(onClosed);
+        onClosed = nullptr;
+        closed();
+    }
     usableItems.clear();
     rewardUsableItem.reset();
 }
@@ -119,6 +135,7 @@ void UIMiniGame::Turn(MiniGameItem& card) {
         return;
     }
     finishing = true;
+    winningItem = winner;
     Engine::Logger::Info("FINISH. WIN: " + winner->assetName);
     SetInput(false);
     StartCoroutine(WinRoutine(Engine::Ref<UIMiniGame>(this), std::move(winner)));
@@ -145,6 +162,7 @@ Engine::Routine UIMiniGame::WinRoutine(Engine::Ref<UIMiniGame> panel, Item winne
         co_return;
     }
     panel->SetInput(true);
+    panel->granted = true;
     UsableItemReward::GrantTokens(winner->tokenType, 1);
 }
 
@@ -168,6 +186,7 @@ void UIMiniGame::SetInput(bool on) {
     if (Engine::UI::EventSystem* system = eventSystem.Get()) {
         system->SetEnabled(on);
     }
+    inputOff = !on;
 }
 
 void UIMiniGame::Close() {

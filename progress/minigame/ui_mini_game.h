@@ -47,7 +47,8 @@ public:
     // the effect objects in TokenType order: clue, swap, hindsight, new word, radar
     Engine::Ref<Engine::Object> clueVFX, swapVFX, hindsightVFX, newWordVFX, radarVFX;
 
-    // Called once the win screen has closed the panel (the menu clears its miniGameActive here).
+    // Called once when the game is over: the win screen closed the panel, or the panel was closed
+    // otherwise (the menu clears its miniGameActive here).
     std::function<void()> onClosed;
 
     // Deals the grid onto the cards.
@@ -72,6 +73,9 @@ private:
     static Engine::Routine WinRoutine(Engine::Ref<UIMiniGame> panel, Item winner);
 
     Engine::Ref<Engine::UI::EventSystem> eventSystem;
+    Item winningItem;
     bool partsBound = false;
     bool finishing = false;
+    bool granted = false;
+    bool inputOff = false;
 };

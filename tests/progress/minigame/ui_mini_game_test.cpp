@@ -104,6 +104,16 @@ TEST_F(UIMiniGameTest, TapsDuringTheTurnAndOnAFaceUpCardDoNothing) {
     EXPECT_EQ(Opened(), 3);
 }
 
+TEST_F(UIMiniGameTest, ClosedByTheBackKeyTheMenuStillHearsTheGameIsOver) {
+    const std::vector<int> cards = CardsOf(game->rewardUsableItem);
+    ASSERT_TRUE(Tap(CardName(cards[0])));
+    EXPECT_TRUE(ui->Back());
+    Wait(1.0);
+    EXPECT_EQ(Panel(UIMiniGame::kPanelName), nullptr);
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(events->Enabled());
+}
+
 TEST_F(UIMiniGameTest, WinScreenShowsTheLocalisedNameInCapitalsAndOnlyItsEffect) {
     Engine::Localization::Main().SetLanguage("tr");
     // Deal again so that the clue is the reward: its Turkish name has a dotted capital I.
