@@ -3,8 +3,10 @@
 #include <algorithm>
 
 RaceState& RaceState::Current() {
-    static RaceState race;
-    return race;
+    // Never destroyed: managers that outlive static destruction (a scene torn down at exit) still
+    // reset it safely.
+    static RaceState* const race = new RaceState();
+    return *race;
 }
 
 void RaceState::Begin(const LevelRequest& playing, std::vector<std::string> upperWords,
