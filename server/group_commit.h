@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -12,8 +13,8 @@ namespace WordRaceServer {
 // Lets writes that arrive together share one transaction. A caller hands in its work and returns once
 // that work is committed (or throws its own failure): whoever finds no commit running takes everything
 // queued so far and commits it as one batch, while the others queue for the next one. A commit costs
-// the same for one write as for a dozen (the log pages, the locks, the flush), so under load most of it
-// is shared; alone, a write commits at once, as it would without this.
+// about the same for one write as for several (the log pages, the locks), so under load much of it is
+// shared; alone, a write commits at once, as it would without this.
 //
 // `commit` writes a batch in one transaction and throws when it did not commit (having rolled back).
 // A failed batch is retried one work at a time, so one bad write fails only its own caller.
@@ -26,31 +27,32 @@ public:
         : commit(std::move(commitBatch)), limit(maxBatch > 0 ? maxBatch : 1) {}
 
     void Run(const Work& work) {
-        Entry mine{&work, false, nullptr};
+        Entry mine{&work};
         std::unique_lock lock(mutex);
         queue.push_back(&mine);
         while (!mine.done) {
             if (committing) {
-                turn.wait(lock);
+                mine.wake.wait(lock);
                 continue;
             }
             committing = true;
-            std::vector<Entry*> batch;
-            if (queue.size() <= limit) {
-                batch.swap(queue);
-            } else {
-                // The oldest first; the rest wait for the next batch.
-                batch.assign(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(limit));
-                queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(limit));
-            }
+            const auto taken = static_cast<std::ptrdiff_t>(std::min(queue.size(), limit));
+            std::vector<Entry*> batch(queue.begin(), queue.begin() + taken);  // the oldest first
+            queue.erase(queue.begin(), queue.begin() + taken);
             lock.unlock();
             CommitAll(batch);
             lock.lock();
+            committing = false;
+            // Each waiter is woken only when its work is done, or when it is next to commit.
             for (Entry* entry : batch) {
                 entry->done = true;
+                if (entry != &mine) {
+                    entry->wake.notify_one();
+                }
             }
-            committing = false;
-            turn.notify_all();
+            if (!queue.empty()) {
+                queue.front()->wake.notify_one();
+            }
         }
         if (mine.error) {
             std::rethrow_exception(mine.error);
@@ -59,9 +61,11 @@ public:
 
 private:
     struct Entry {
+        explicit Entry(const Work* w) : work(w) {}
         const Work* work;
         bool done = false;
         std::exception_ptr error;
+        std::condition_variable wake;
     };
 
     void CommitAll(const std::vector<Entry*>& batch) {
@@ -91,8 +95,7 @@ private:
     const Commit commit;
     const std::size_t limit;
     std::mutex mutex;
-    std::condition_variable turn;
-    std::vector<Entry*> queue;
+    std::deque<Entry*> queue;
     bool committing = false;
 };
 
