@@ -446,6 +446,20 @@ std::optional<TokenRecord> PostgresStore::FindToken(const std::string& tokenHash
     return TokenRecord{r.Int(0, 0), r.Text(0, 1), r.Int(0, 2)};
 }
 
+std::optional<SessionRecord> PostgresStore::FindSession(const std::string& tokenHash) {
+    auto conn = Acquire();
+    // The token's columns first, so ReadUser can use its fixed offsets after them; no game code ($1).
+    auto r = conn->Query("SELECT t.client_id, t.expires_at, " + std::string(kUserSelect).substr(7) +
+                             "JOIN tokens t ON t.user_id = u.id WHERE t.token_hash = $2",
+                         PgParams().Add(std::string()).Add(tokenHash));
+    if (r.Empty()) {
+        return std::nullopt;
+    }
+    SessionRecord session{TokenRecord{0, r.Text(0, 0), r.Int(0, 1)}, ReadUser(r, 0, 2)};
+    session.token.userId = session.user.id;
+    return session;
+}
+
 void PostgresStore::DeleteToken(const std::string& tokenHash) {
     auto conn = Acquire();
     conn->Query("DELETE FROM tokens WHERE token_hash = $1", PgParams().Add(tokenHash));

@@ -38,6 +38,7 @@ public:
 
     void AddToken(const std::string& tokenHash, const TokenRecord& token) override;
     std::optional<TokenRecord> FindToken(const std::string& tokenHash) override;
+    std::optional<SessionRecord> FindSession(const std::string& tokenHash) override;
     void DeleteToken(const std::string& tokenHash) override;
     void DeleteUserTokens(std::int64_t userId) override;
     void DeleteExpiredTokens(std::int64_t userId, std::int64_t before) override;

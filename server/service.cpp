@@ -84,22 +84,18 @@ void Service::CheckSession(Context& ctx) {
         throw ApiFailure(StatusCode::AuthRequired, {"Please log in first.", "Lütfen önce giriş yapın."});
     }
     ctx.tokenHash = Sha256Hex(token);
-    auto record = store.FindToken(ctx.tokenHash);
+    auto session = store.FindSession(ctx.tokenHash);
     // A token of another client (another game or platform) is no session here.
-    if (!record || record->clientId != ctx.client.clientId) {
+    if (!session || session->token.clientId != ctx.client.clientId) {
         throw ApiFailure(StatusCode::AuthRequired, {"Your session has ended. Please log in again.",
                                                     "Oturumunuz sona erdi. Lütfen tekrar giriş yapın."});
     }
     // Expired tokens stay until the user's next login, so a retry keeps getting "token_expired".
-    if (record->expiresAt <= ctx.now) {
+    if (session->token.expiresAt <= ctx.now) {
         throw ApiFailure(StatusCode::TokenExpired, {"Your session has expired. Please log in again.",
                                                     "Oturumunuzun süresi doldu. Lütfen tekrar giriş yapın."});
     }
-    ctx.user = store.FindUser(record->userId);
-    if (!ctx.user) {
-        throw ApiFailure(StatusCode::AuthRequired, {"Your session has ended. Please log in again.",
-                                                    "Oturumunuz sona erdi. Lütfen tekrar giriş yapın."});
-    }
+    ctx.user = std::move(session->user);
     // Presence is kept to the minute so that reads do not each cost a write.
     if (ctx.now - ctx.user->lastSeen >= 60) {
         store.TouchUser(ctx.user->id, ctx.now);

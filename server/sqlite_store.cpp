@@ -489,6 +489,20 @@ std::optional<TokenRecord> SqliteStore::FindToken(const std::string& tokenHash) 
     return TokenRecord{s.Int(0), s.Text(1), s.Int(2)};
 }
 
+std::optional<SessionRecord> SqliteStore::FindSession(const std::string& tokenHash) {
+    auto conn = Acquire();
+    // The token's columns first, so ReadUser can use its fixed offsets after them; no game code (?1).
+    auto s = conn->Prepare("SELECT t.client_id, t.expires_at, " + std::string(kUserSelect).substr(7) +
+                           "JOIN tokens t ON t.user_id = u.id WHERE t.token_hash = ?2");
+    s.Bind(1, std::string_view()).Bind(2, tokenHash);
+    if (!s.Step()) {
+        return std::nullopt;
+    }
+    SessionRecord session{TokenRecord{0, s.Text(0), s.Int(1)}, ReadUser(s, 2)};
+    session.token.userId = session.user.id;
+    return session;
+}
+
 void SqliteStore::DeleteToken(const std::string& tokenHash) {
     Execute("DELETE FROM tokens WHERE token_hash = ?", tokenHash);
 }

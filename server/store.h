@@ -53,6 +53,12 @@ struct TokenRecord {
     std::int64_t expiresAt = 0;
 };
 
+// A token with its user, as every signed-in request looks them up.
+struct SessionRecord {
+    TokenRecord token;
+    UserRecord user;
+};
+
 enum class CodeKind { Verify, Reset };
 
 struct CodeRecord {
@@ -168,6 +174,8 @@ public:
     // access tokens, kept by their SHA-256
     virtual void AddToken(const std::string& tokenHash, const TokenRecord& token) = 0;
     virtual std::optional<TokenRecord> FindToken(const std::string& tokenHash) = 0;
+    // The token and its user in one lookup (no game's level and balance with the user).
+    virtual std::optional<SessionRecord> FindSession(const std::string& tokenHash) = 0;
     virtual void DeleteToken(const std::string& tokenHash) = 0;
     virtual void DeleteUserTokens(std::int64_t userId) = 0;
     // Drops the user's tokens that expired before `before`.
