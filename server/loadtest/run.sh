@@ -14,7 +14,8 @@
 #               proxy settings of server/deploy), instead of one server on SQLite
 #
 # The server (both instances) is pinned to cores 0 and 1 with taskset; PostgreSQL and nginx to 2 and 3;
-# the load program to the cores from 4 on (WR_LOADTEST_SERVER_CPUS names other cores for the servers).
+# the load program to the cores from 4 on (WR_LOADTEST_SERVER_CPUS, WR_LOADTEST_SIDE_CPUS and
+# WR_LOADTEST_LOAD_CPUS name other cores for the servers, PostgreSQL and nginx, and the load program).
 # Extra options go to the load test (e.g. --users 50); WR_LOADTEST_SERVER_ARGS to the servers.
 set -euo pipefail
 
@@ -46,6 +47,8 @@ if [ "$cores" -lt 6 ]; then
     side_cpus="0-$((cores - 1))"
     load_cpus="0-$((cores - 1))"
 fi
+load_cpus="${WR_LOADTEST_LOAD_CPUS:-$load_cpus}"
+side_cpus="${WR_LOADTEST_SIDE_CPUS:-$side_cpus}"
 
 work="$(mktemp -d)"
 chmod 755 "$work"
