@@ -220,6 +220,22 @@ TEST_F(WordAssemblyTest, CompletingAWordSwitchesToTheNextAndIgnoresDropsMeanwhil
     EXPECT_TRUE(h->used);
 }
 
+// The word change belongs to its level: an end that clears the level meanwhile (the clock here) leaves
+// no bar of the next word behind on the end screen.
+TEST_F(WordAssemblyTest, AnEndDuringTheWordChangeStopsIt) {
+    Race(4);  // TREE then HOUSE
+    Spell("TREE");
+    ASSERT_TRUE(level->nextingWord);
+    Run(0.3);
+    game->EndGame(EndGameType::TimeIsUp);
+    Run(1.1);  // the end screen is asked for a second later and the level is cleared
+    ASSERT_EQ(panels.ends.size(), 1u);
+    Run(3.0);  // longer than the word change would have taken
+    EXPECT_FALSE(level->nextingWord);
+    EXPECT_FALSE(canvas->IsShown());
+    EXPECT_TRUE(canvas->spawnedLetterItems.empty());
+}
+
 TEST_F(WordAssemblyTest, TheLastLetterOfTheLastWordWinsAfterTheClosingEffects) {
     Race(1);
     timer->StartGameTimer();
