@@ -7,7 +7,7 @@
 class Letter;
 struct LetterTemplate;
 
-// The level as its cubes and the word bar see it: the level manager implements it, so the parts
+// The level as its cubes and the word bar see it: the level manager implements it, so the pieces
 // below it reach the level's looks, templates and cube list without knowing the manager.
 class IRaceLevel {
 public:

@@ -13,7 +13,7 @@
 // Where the race logic reaches the screens and sounds. The game scene (or a test) installs its
 // adapters; a link left empty makes its calls do nothing, so the logic runs headless without them.
 // `level` and `player` are the level manager and the player manager, which install themselves: the
-// parts below them (cubes, word bar) reach them only through these.
+// pieces below them (cubes, word bar) reach them only through these.
 struct RaceLinks {
     static inline IRaceScreen* screen = nullptr;
     static inline IRacePanels* panels = nullptr;
