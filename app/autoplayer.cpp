@@ -2,10 +2,11 @@
 
 #include <iostream>
 
-#include "app/menu_screen.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_system.h"
 #include "framework/scenes/fader.h"
@@ -17,6 +18,11 @@
 #include "gameplay/screens/ui_exit_game.h"
 #include "gameplay/screens/ui_game.h"
 #include "gameplay/session/game_manager.h"
+#include "progress/chests/chest_opening.h"
+#include "progress/chests/ui_chest.h"
+#include "progress/menu/ui_main_menu.h"
+#include "progress/minigame/mini_game_item.h"
+#include "progress/minigame/ui_mini_game.h"
 
 namespace {
 
@@ -68,6 +74,7 @@ void Autoplayer::BeforeFrame(const std::string& activeScene, double dt) {
         scene = activeScene;
         onScene = 0.0;
         menuPressed = false;
+        menuBoostersPressed = false;
         waited = 0.0;
     }
     onScene += dt;
@@ -78,11 +85,68 @@ void Autoplayer::BeforeFrame(const std::string& activeScene, double dt) {
         GameFrame(dt);
         return;
     }
-    if (menuPressed || onScene < plan.delay || Utilities::Fader::OverlayColour().a > 0.0f) {
+    if (onScene < plan.delay || Utilities::Fader::OverlayColour().a > 0.0f) {
         return;
     }
-    const MenuScreen* menu = Engine::SceneManager::FindObjectOfType<MenuScreen>();
-    menuPressed = menu && Tap(menu->PlayButton());
+    MenuFrame(dt);
+}
+
+void Autoplayer::MenuFrame(double dt) {
+    if (menuPressed) {
+        // Booster selection from the menu: play with what it arms.
+        if (UIBoosters* boosters = ShownScreen<UIBoosters>(); boosters && !menuBoostersPressed) {
+            const Engine::Object* play = ShownPart(boosters->Owner(), "playButton");
+            if (play && AfterReaction(dt) && Tap(play)) {
+                menuBoostersPressed = true;
+                waited = 0.0;
+            }
+        }
+        return;
+    }
+    // The mini game the entry sequence opened: turn face-down cards until the triple.
+    if (UIMiniGame* game = ShownScreen<UIMiniGame>()) {
+        if (game->Finishing()) {
+            return;
+        }
+        for (int k = 0; k < 9; ++k) {
+            const Engine::Object* card =
+                ShownPart(game->Owner(), ("MiniGameCard" + std::to_string(k)).c_str());
+            const MiniGameItem* item = card ? card->GetComponent<MiniGameItem>() : nullptr;
+            if (item && !item->isOpened) {
+                if (AfterReaction(dt) && Tap(card)) {
+                    waited = 0.0;
+                }
+                break;
+            }
+        }
+        return;
+    }
+    UIMainMenu* home = ShownScreen<UIMainMenu>();
+    if (!home || home->Busy()) {
+        return;  // the entry sequence or a chest opening is under way
+    }
+    // An opened chest: claim it once the reward card shows its button.
+    if (UIChest* chest = ShownScreen<UIChest>()) {
+        const Engine::Object* claim = ShownPart(chest->Owner(), "claimButton");
+        if (claim && AfterReaction(dt) && Tap(claim)) {
+            waited = 0.0;
+        }
+        return;
+    }
+    const Engine::Object* next = nullptr;
+    // The first visit goes straight to the race; back from one, the full chests are opened first.
+    const bool backFromRace = racesEnded > 0;
+    if (backFromRace && ChestOpening::IsFull(ChestType::LevelChest)) {
+        next = home->levelChestButton ? &home->levelChestButton->Owner() : nullptr;
+    } else if (backFromRace && ChestOpening::IsFull(ChestType::StarChest)) {
+        next = home->starChestButton ? &home->starChestButton->Owner() : nullptr;
+    } else {
+        next = home->playButton ? &home->playButton->Owner() : nullptr;
+    }
+    if (next && AfterReaction(dt) && Tap(next)) {
+        waited = 0.0;
+        menuPressed = next == (home->playButton ? &home->playButton->Owner() : nullptr);
+    }
 }
 
 bool Autoplayer::AfterReaction(double dt) {
@@ -184,7 +248,8 @@ std::optional<glm::vec2> Autoplayer::TapPoint(const Engine::Object& control) {
 }
 
 bool Autoplayer::Tap(const Engine::Object* control) {
-    if (!control) {
+    // With the input switched off (a menu sequence running) a press would be lost.
+    if (!control || Engine::UI::EventSystem::Current() == nullptr) {
         return false;
     }
     const std::optional<glm::vec2> point = TapPoint(*control);

@@ -12,10 +12,10 @@ namespace Engine {
 class Object;
 }
 
-// Plays the app by itself through the real input path, as a finger would: on the menu it presses the
-// play button; in the game scene the race autoplayer's hand carries the cubes the word needs to the
-// detector; on the end screen it presses the chosen button (replay
-// where next was asked and a loss offers none), then play on the booster selection. It can
+// Plays the app by itself through the real input path, as a finger would: on the menu it opens and
+// claims full chests, then presses play, then play on the booster selection; in the game scene the race
+// autoplayer's hand carries the cubes the word needs to the detector; on the end screen it presses the chosen
+// button (replay where next was asked and a loss offers none), then play on the booster selection. It can
 // also leave a race through the race screen's exit button and the "UIExitGame" confirmation.
 class Autoplayer {
 public:
@@ -52,6 +52,9 @@ public:
     int RacesEnded() const { return racesEnded; }
 
 private:
+    // The menu scene: the mini game played to its triple, full chests opened and claimed (back from a
+    // race), then play, then play on booster selection.
+    void MenuFrame(double dt);
     // The game scene: the race, its screens and the panels between races.
     void GameFrame(double dt);
     // Presses the middle of `control` this frame and lets go the next, when the pointer would hit it
@@ -66,6 +69,7 @@ private:
     std::string scene;
     double onScene = 0.0;
     bool menuPressed = false;
+    bool menuBoostersPressed = false;
     // a tap's press went out last frame; its release goes out this frame
     std::optional<glm::vec2> releaseAt;
     // reaction time counted towards the next press

@@ -16,7 +16,7 @@
 
 #include "app/autoplayer.h"
 #include "app/command_line.h"
-#include "app/menu_screen.h"
+#include "app/menu_links.h"
 #include "app/play_area_backdrop.h"
 #include "app/social_link.h"
 #include "engine/assets/asset_root.h"
@@ -99,7 +99,7 @@ bool DisplayAvailable() {
 void RegisterScenes() {
     RegisterGameSceneComponents();
     RegisterPlaygroundScene();
-    Engine::ComponentRegistry::Register<MenuScreen>("MenuScreen");
+    MenuLinks::Register();
     SocialLink::Register();
     RegisterEconomyComponents();
     for (const char* scene : {"Start", "Loading", "Menu"}) {
@@ -450,6 +450,9 @@ int main(int argc, char** argv) {
     }
     if (options.seed) {
         Engine::Random::Default().Seed(*options.seed);
+    }
+    if (options.headless) {
+        MenuLinks::ReportChests();
     }
 
     if (options.traceScenes) {

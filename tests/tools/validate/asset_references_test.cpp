@@ -7,13 +7,14 @@
 
 #include <gtest/gtest.h>
 
-#include "app/menu_screen.h"
 #include "engine/assets/component_registry.h"
 #include "framework/ui/ui_names.h"
 #include "gameplay/pile/playground_scene.h"
 #include "gameplay/scene/game_scene_components.h"
 #include "gameplay/session/race_names.h"
+#include "progress/chests/chest_names.h"
 #include "progress/economy/economy_components.h"
+#include "progress/menu/menu_names.h"
 #include "progress/settings/game_settings.h"
 #include "social/session/vemra_social.h"
 
@@ -36,7 +37,6 @@ std::vector<std::string> Names(const Array& names) {
 AssetReferenceInputs GameInputs(const std::filesystem::path& root) {
     RegisterGameSceneComponents();
     RegisterPlaygroundScene();
-    Engine::ComponentRegistry::RegisterOnce<MenuScreen>("MenuScreen");
     Engine::ComponentRegistry::RegisterOnce<Vemra::SocialApi::VemraSocial>("VemraSocial");
     RegisterEconomyComponents();
     AssetReferenceInputs inputs;
@@ -46,6 +46,17 @@ AssetReferenceInputs GameInputs(const std::filesystem::path& root) {
     inputs.codeDialogs = {Utilities::UI::UIDialogs::Default};
     inputs.codeSounds = Names(RaceNames::Sounds::All);
     inputs.codeTerms = Names(RaceNames::Terms::All);
+    for (const char* panel : {MenuNames::kMenuPanel, MenuNames::kChestPanel, MenuNames::kBoostersPanel}) {
+        inputs.codePanels.emplace_back(panel);
+    }
+    for (const char* sound : {MenuNames::kSoundButton, MenuNames::kSoundChestOpen, MenuNames::kSoundCoin,
+                              ChestNames::kSoundOpening, ChestNames::kSoundOpened,
+                              ChestNames::kSoundRewardCard, ChestNames::kSoundClaim}) {
+        inputs.codeSounds.emplace_back(sound);
+    }
+    for (const char* term : {MenuNames::kTermLevel, MenuNames::kTermFull}) {
+        inputs.codeTerms.emplace_back(term);
+    }
     for (int type = 0; type < 5; ++type) {
         inputs.codeTerms.emplace_back(StreakTypeName(static_cast<StreakType>(type)));
     }

@@ -1,0 +1,16 @@
+#include "progress/menu/menu_components.h"
+
+#include "engine/assets/component_registry.h"
+#include "progress/menu/bottom_panel.h"
+#include "progress/menu/menu_manager.h"
+#include "progress/menu/tab_button.h"
+#include "progress/menu/ui_main_menu.h"
+#include "progress/menu/ui_menu.h"
+
+void RegisterMenuComponents() {
+    Engine::ComponentRegistry::RegisterOnce<MenuManager>("MenuManager");
+    Engine::ComponentRegistry::RegisterOnce<UIMenu>("UIMenu");
+    Engine::ComponentRegistry::RegisterOnce<UIMainMenu>("UIMainMenu");
+    Engine::ComponentRegistry::RegisterOnce<BottomPanel>("BottomPanel");
+    Engine::ComponentRegistry::RegisterOnce<TabButton>("TabButton");
+}
