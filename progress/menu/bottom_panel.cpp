@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_fields.h"
 #include "framework/core/find_extensions.h"
+#include "progress/market/ui_market_menu.h"
 #include "progress/menu/game_services.h"
 #include "progress/menu/menu_hooks.h"
 #include "progress/menu/menu_names.h"
@@ -104,9 +105,10 @@ void BottomPanel::OnDisable() {
 
 void BottomPanel::Start() {
     if (Engine::Object* badge = marketFreeNotification.Get()) {
-        const bool affordable =
-            MenuHooks::cheapestProductCoin && Player::GetCoin() >= MenuHooks::cheapestProductCoin();
-        badge->SetActive(affordable);
+        const UIMenu* menu = uiMenu.Get();
+        const Engine::Object* market = menu ? menu->uiMarketMenu.Get() : nullptr;
+        const UIMarketMenu* prices = market ? market->GetComponent<UIMarketMenu>() : nullptr;
+        badge->SetActive(prices && Player::GetCoin() >= prices->cheapestProductCoin);
     }
     if (!styled) {
         Restyle(false);

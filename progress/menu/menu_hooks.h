@@ -16,9 +16,6 @@ struct MenuHooks {
     // Prepares the loaded "UISettings".
     static inline PanelPrepare prepareSettings;
 
-    // The market's cheapest product in coins; unset: no badge on the market tab.
-    static inline std::function<int()> cheapestProductCoin;
-
     // The social client's session: authenticated / registration complete.
     static inline std::function<bool()> socialAuthenticated;
     static inline std::function<bool()> socialRegistered;

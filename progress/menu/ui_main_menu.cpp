@@ -25,6 +25,7 @@
 #include "framework/ui/ui_manager.h"
 #include "progress/chests/chest_opening.h"
 #include "progress/chests/ui_chest.h"
+#include "progress/market/ui_market_menu.h"
 #include "progress/menu/bottom_panel.h"
 #include "progress/menu/menu_bars.h"
 #include "progress/menu/menu_hooks.h"
@@ -84,6 +85,12 @@ void UIMainMenu::Awake() {
     BindParts();
 }
 
+void UIMainMenu::OnDestroy() {
+    if (prepared) {
+        UIMarketMenu::CoinsChanged().RemoveListener(coinsListener);
+    }
+}
+
 void UIMainMenu::BindParts() {
     if (partsBound) {
         return;
@@ -126,6 +133,7 @@ void UIMainMenu::Prepare() {
         bind(settingsButton, [this] { SettingsButtonClick(); });
         bind(levelChestButton, [this] { CheckLevelChest(); });
         bind(starChestButton, [this] { CheckStarChest(); });
+        coinsListener = UIMarketMenu::CoinsChanged().AddListener([this] { UpdatePlayerCoinText(); });
     }
     UpdatePlayerLevelText();
     UpdatePlayerCoinText();

@@ -69,6 +69,7 @@ public:
     // fields: "coinIconLevelChest", "coinIconStarChest" (prefab addresses)
     void Deserialize(const nlohmann::json& fields) override;
     void Awake() override;
+    void OnDestroy() override;
     void BindParts();
 
 private:
@@ -88,6 +89,8 @@ private:
 
     bool partsBound = false;
     bool prepared = false;
+    // listens to the market's purchases, which change the coins shown here
+    int coinsListener = 0;
     // chest panels opened so far: a released old panel must not clear the new one's flag
     int chestOpenings = 0;
     Engine::RoutineHandle entryRoutine, levelChestRoutine, starChestRoutine;
