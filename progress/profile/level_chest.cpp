@@ -22,8 +22,9 @@ void to_json(ProfileJson::Json& json, const LevelChest& chest) {
 
 void from_json(const ProfileJson::Json& json, LevelChest& chest) {
     ProfileJson::RequireObject(json, "LevelChest");
-    ProfileJson::Read(json, "currentReqLevel", chest.currentReqLevel);
-    ProfileJson::Read(json, "requiredStepToIncrease", chest.requiredStepToIncrease);
-    ProfileJson::Read(json, "stepIncreaseAmount", chest.stepIncreaseAmount);
-    ProfileJson::Read(json, "toAdd", chest.toAdd);
+    ProfileJson::ReadRepaired(json, "Chests.levelChest", "currentReqLevel", chest.currentReqLevel, 1);
+    ProfileJson::ReadRepaired(json, "Chests.levelChest", "requiredStepToIncrease",
+                              chest.requiredStepToIncrease, 0);
+    ProfileJson::ReadRepaired(json, "Chests.levelChest", "stepIncreaseAmount", chest.stepIncreaseAmount, 0);
+    ProfileJson::ReadRepaired(json, "Chests.levelChest", "toAdd", chest.toAdd, 1);
 }

@@ -23,8 +23,8 @@ void to_json(ProfileJson::Json& json, const PlayerMiniGame& miniGame) {
 
 void from_json(const ProfileJson::Json& json, PlayerMiniGame& miniGame) {
     ProfileJson::RequireObject(json, "MiniGame");
-    ProfileJson::Read(json, "currentReqLevel", miniGame.currentReqLevel);
-    ProfileJson::Read(json, "requiredStepToIncrease", miniGame.requiredStepToIncrease);
-    ProfileJson::Read(json, "stepIncreaseAmount", miniGame.stepIncreaseAmount);
-    ProfileJson::Read(json, "toAdd", miniGame.toAdd);
+    ProfileJson::ReadRepaired(json, "MiniGame", "currentReqLevel", miniGame.currentReqLevel, 1);
+    ProfileJson::ReadRepaired(json, "MiniGame", "requiredStepToIncrease", miniGame.requiredStepToIncrease, 0);
+    ProfileJson::ReadRepaired(json, "MiniGame", "stepIncreaseAmount", miniGame.stepIncreaseAmount, 0);
+    ProfileJson::ReadRepaired(json, "MiniGame", "toAdd", miniGame.toAdd, 1);
 }

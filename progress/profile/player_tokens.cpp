@@ -55,9 +55,9 @@ void to_json(ProfileJson::Json& json, const PlayerTokens& tokens) {
 
 void from_json(const ProfileJson::Json& json, PlayerTokens& tokens) {
     ProfileJson::RequireObject(json, "Tokens");
-    ProfileJson::Read(json, "hintToken", tokens.hintToken);
-    ProfileJson::Read(json, "swapToken", tokens.swapToken);
-    ProfileJson::Read(json, "hindsightToken", tokens.hindsightToken);
-    ProfileJson::Read(json, "newWordToken", tokens.newWordToken);
-    ProfileJson::Read(json, "radarToken", tokens.radarToken);
+    ProfileJson::ReadRepaired(json, "Tokens", "hintToken", tokens.hintToken, 0);
+    ProfileJson::ReadRepaired(json, "Tokens", "swapToken", tokens.swapToken, 0);
+    ProfileJson::ReadRepaired(json, "Tokens", "hindsightToken", tokens.hindsightToken, 0);
+    ProfileJson::ReadRepaired(json, "Tokens", "newWordToken", tokens.newWordToken, 0);
+    ProfileJson::ReadRepaired(json, "Tokens", "radarToken", tokens.radarToken, 0);
 }

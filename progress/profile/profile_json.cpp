@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/logger.h"
+
 namespace ProfileJson {
 
 namespace {
@@ -49,6 +51,34 @@ int ToInt(const Json& value, const char* key) {
 void Read(const Json& object, const char* key, int& field) {
     if (const Json* value = Find(object, key))
         field = ToInt(*value, key);
+}
+
+void ReadRepaired(const Json& object, const char* record, const char* key, int& field, int minimum) {
+    const Json* value = Find(object, key);
+    if (!value)
+        return;
+    long double number = 0;
+    if (value->is_number_unsigned()) {
+        number = static_cast<long double>(value->get<std::uint64_t>());
+    } else if (value->is_number_integer()) {
+        number = static_cast<long double>(value->get<std::int64_t>());
+    } else if (value->is_number_float() && std::isfinite(value->get<double>()) &&
+               std::trunc(value->get<double>()) == value->get<double>()) {
+        number = value->get<double>();
+    } else {
+        WrongKind(key, "a whole number");
+    }
+    const long double highest = std::numeric_limits<int>::max();
+    const int repaired = number < minimum   ? minimum
+                         : number > highest ? std::numeric_limits<int>::max()
+                                            : static_cast<int>(number);
+    if (static_cast<long double>(repaired) != number) {
+        Engine::Logger::Warning(std::string("Player: ") + record + "." + key + " was " + Dump(*value) +
+                                ", outside " + std::to_string(minimum) + " to " +
+                                std::to_string(std::numeric_limits<int>::max()) + "; repaired to " +
+                                std::to_string(repaired));
+    }
+    field = repaired;
 }
 
 void Read(const Json& object, const char* key, float& field) {

@@ -22,6 +22,10 @@ public:
 
 // reading
 void Read(const Json& object, const char* key, int& field);
+// A count or threshold: a whole number below `minimum` or beyond the integer range is moved to the
+// nearest allowed value with a log line naming `record` and the key, instead of refusing the whole
+// text (a damaged threshold must not cost the player the profile). Other kinds are still errors.
+void ReadRepaired(const Json& object, const char* record, const char* key, int& field, int minimum);
 void Read(const Json& object, const char* key, float& field);
 void Read(const Json& object, const char* key, bool& field);
 void Read(const Json& object, const char* key, std::string& field);

@@ -29,8 +29,8 @@ void to_json(ProfileJson::Json& json, const StarChest& chest) {
 
 void from_json(const ProfileJson::Json& json, StarChest& chest) {
     ProfileJson::RequireObject(json, "StarChest");
-    ProfileJson::Read(json, "currentReqStar", chest.currentReqStar);
-    ProfileJson::Read(json, "toAddSingle", chest.toAddSingle);
-    ProfileJson::Read(json, "toAddDouble", chest.toAddDouble);
-    ProfileJson::Read(json, "currentStep", chest.currentStep);
+    ProfileJson::ReadRepaired(json, "Chests.starChest", "currentReqStar", chest.currentReqStar, 1);
+    ProfileJson::ReadRepaired(json, "Chests.starChest", "toAddSingle", chest.toAddSingle, 1);
+    ProfileJson::ReadRepaired(json, "Chests.starChest", "toAddDouble", chest.toAddDouble, 1);
+    ProfileJson::ReadRepaired(json, "Chests.starChest", "currentStep", chest.currentStep, 0);
 }

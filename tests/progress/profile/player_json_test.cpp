@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
+
+#include "engine/core/logger.h"
 
 namespace {
 
@@ -179,6 +182,54 @@ TEST(PlayerJson, DamagedTextIsRefusedWithTheReason) {
         EXPECT_FALSE(Player::FromJson(nothing, error));
         EXPECT_TRUE(error.empty()) << nothing;
     }
+}
+
+TEST(PlayerJson, ThresholdsAndTokensOutOfRangeAreRepairedWithALogLine) {
+    // A damaged count moves to the nearest allowed value; the rest of the profile is kept.
+    struct Case {
+        const char* text;
+        std::function<int(const Player&)> field;
+        int expected;
+    };
+    const Case cases[] = {
+        {R"({"Coin":700,"Tokens":{"hintToken":-5}})", [](const Player& p) { return p.Tokens.hintToken; }, 0},
+        {R"({"Coin":700,"Tokens":{"radarToken":1e12}})", [](const Player& p) { return p.Tokens.radarToken; },
+         2147483647},
+        {R"({"Coin":700,"Tokens":{"swapToken":18446744073709551615}})",
+         [](const Player& p) { return p.Tokens.swapToken; }, 2147483647},
+        {R"({"Coin":700,"MiniGame":{"currentReqLevel":-3}})",
+         [](const Player& p) { return p.MiniGame.currentReqLevel; }, 1},
+        {R"({"Coin":700,"MiniGame":{"toAdd":0}})", [](const Player& p) { return p.MiniGame.toAdd; }, 1},
+        {R"({"Coin":700,"Chests":{"levelChest":{"currentReqLevel":4294967296}}})",
+         [](const Player& p) { return p.Chests.levelChest.currentReqLevel; }, 2147483647},
+        {R"({"Coin":700,"Chests":{"starChest":{"currentReqStar":0}}})",
+         [](const Player& p) { return p.Chests.starChest.currentReqStar; }, 1},
+        {R"({"Coin":700,"Chests":{"starChest":{"currentStep":-2147483648}}})",
+         [](const Player& p) { return p.Chests.starChest.currentStep; }, 0},
+    };
+    std::vector<std::string> logged;
+    Engine::Logger::SetSink(
+        [&logged](Engine::LogLevel, std::string_view text) { logged.emplace_back(text); });
+    for (const Case& c : cases) {
+        logged.clear();
+        std::string error;
+        const std::optional<Player> player = Player::FromJson(c.text, error);
+        ASSERT_TRUE(player) << c.text << " gave: " << error;
+        EXPECT_EQ(c.field(*player), c.expected) << c.text;
+        EXPECT_EQ(player->Coin, 700) << c.text;
+        ASSERT_EQ(logged.size(), 1U) << c.text;
+        EXPECT_NE(logged[0].find("repaired to " + std::to_string(c.expected)), std::string::npos)
+            << logged[0];
+    }
+    // In range: read as written, nothing logged.
+    logged.clear();
+    std::string error;
+    const std::optional<Player> fine =
+        Player::FromJson(R"({"Tokens":{"hintToken":0},"MiniGame":{"currentReqLevel":2147483647}})", error);
+    ASSERT_TRUE(fine);
+    EXPECT_EQ(fine->MiniGame.currentReqLevel, 2147483647);
+    EXPECT_TRUE(logged.empty());
+    Engine::Logger::SetSink({});
 }
 
 TEST(PlayerJson, SocialPassInTheTextIsHeldBackAndNeverWritten) {
