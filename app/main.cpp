@@ -54,6 +54,8 @@
 #include "progress/catalogue/catalogue_problem.h"
 #include "progress/catalogue/db.h"
 #include "progress/economy/economy_components.h"
+#include "progress/menu/menu_manager.h"
+#include "progress/menu/ui_menu.h"
 #include "progress/profile/player.h"
 #include "progress/settings/settings_manager.h"
 #include "social/session/vemra_social.h"
@@ -168,6 +170,13 @@ std::string JoinNames(const std::vector<std::string>& names) {
 // matchmaking, previews, clock and end screen takes a few minutes at most).
 constexpr double kHeadlessRaceLimit = 900.0;
 
+// The menu's home screen is up: its panel loaded and shown (what the player first sees of it).
+bool HomeScreenShown() {
+    const MenuManager* manager = MenuManager::ins();
+    const UIMenu* menu = manager ? manager->uiMenu.Get() : nullptr;
+    return menu && menu->Owner().ActiveInHierarchy() && !Utilities::Fader::OverlayColour().a;
+}
+
 struct Loop {
     const AppOptions& options;
     Engine::Renderer* renderer = nullptr;  // nullptr when nothing is drawn
@@ -179,6 +188,7 @@ struct Loop {
     bool reachedMenu = false;
     bool toldFirstFrame = false;
     bool toldMenuShown = false;
+    bool toldHomeShown = false;
     bool catalogueChecked = false;
     bool sceneRequested = false;
     // headless race runs: game time of the last race end (or of the start)
@@ -264,6 +274,10 @@ struct Loop {
             toldMenuShown = true;
             std::fprintf(stderr, "start: menu shown after %.3f s\n", SecondsSinceStart());
         }
+        if (options.traceScenes && !toldHomeShown && HomeScreenShown()) {
+            toldHomeShown = true;
+            std::fprintf(stderr, "start: home screen shown after %.3f s\n", SecondsSinceStart());
+        }
         if (!catalogueChecked && !Engine::SceneManager::ActiveSceneName().empty()) {
             // The start scene's catalogue has loaded by now; the game does not go on with broken
             // authored data.
@@ -279,7 +293,7 @@ struct Loop {
             }
         }
         if (options.demo && Engine::SceneManager::ActiveSceneName() == "Menu" &&
-            !Utilities::Fader::OverlayColour().a) {
+            !Utilities::Fader::OverlayColour().a && HomeScreenShown()) {
             reachedMenu = true;
             return false;
         }

@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "e2e/game_process.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/platform/test_temp_folder.h"
 #include "engine/platform/user_data_paths.h"
@@ -24,103 +25,10 @@
 
 namespace {
 
-// Game seconds after which a run is cut off: far past any race's clock, so only a race that never
-// ends reaches it.
-constexpr const char* kCap = "--seconds 400";
-
-// One run of the game in the background: stdout collected, stderr kept in the data folder.
-class GameProcess {
-public:
-    // `environment` goes before the command (e.g. "WR_ASSETS_DIR='/tmp/x' ").
-    GameProcess(const std::filesystem::path& data, const std::string& arguments,
-                const std::string& environment = "")
-        : dataDir(data) {
-        const std::string command = environment + "'" + WORDRACE_EXE + "' --headless " + kCap +
-                                    " --data-dir '" + data.string() + "' " + arguments + " 2>'" +
-                                    (data / "stderr.txt").string() + "'";
-        pipe = popen(command.c_str(), "r");
-    }
-    ~GameProcess() {
-        if (pipe) {
-            pclose(pipe);
-        }
-    }
-    GameProcess(const GameProcess&) = delete;
-    GameProcess& operator=(const GameProcess&) = delete;
-
-    // Waits for the end; the exit code, -1 when the run did not start or end normally.
-    int Wait() {
-        if (!pipe) {
-            return -1;
-        }
-        std::array<char, 4096> buffer{};
-        while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) {
-            output += buffer.data();
-        }
-        const int status = pclose(pipe);
-        pipe = nullptr;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    // The JSON lines printed on stdout.
-    std::vector<nlohmann::ordered_json> Results() const {
-        std::vector<nlohmann::ordered_json> lines;
-        std::size_t start = 0;
-        while (start < output.size()) {
-            std::size_t end = output.find('\n', start);
-            end = end == std::string::npos ? output.size() : end;
-            const std::string line = output.substr(start, end - start);
-            if (!line.empty() && line.front() == '{') {
-                lines.push_back(nlohmann::ordered_json::parse(line, nullptr, false));
-            }
-            start = end + 1;
-        }
-        return lines;
-    }
-    std::string Log() const {
-        std::ifstream file(dataDir / "stderr.txt");
-        return output + std::string(std::istreambuf_iterator<char>(file), {});
-    }
-
-    std::string output;
-
-private:
-    std::filesystem::path dataDir;
-    FILE* pipe = nullptr;
-};
-
-// Stars, coins, level, score and win streak of the profile kept in a data folder.
-struct Profile {
-    int stars = 0;
-    int coins = 0;
-    int level = 0;
-    int score = 0;
-    int streak = 0;
-};
-
-Profile ReadProfile(const std::filesystem::path& data) {
-    Profile profile;
-    EXPECT_TRUE(Engine::UserDataPaths::SetRoot(data).ok);
-    EXPECT_TRUE(Engine::StoredSettings::Default().Open(Engine::UserDataPaths::SettingsDatabase()).ok);
-    Data::Mode = DataMode::StoredSettings;
-    Player::Unload();
-    profile.stars = Player::GetStar();
-    profile.coins = Player::GetCoin();
-    profile.level = Player::GetLevel();
-    profile.score = Player::GetScore();
-    profile.streak = Player::ins().StreakWinCount;
-    Player::Unload();
-    Engine::StoredSettings::Default().Close();
-    return profile;
-}
-
-// The profile exactly as stored ("SaveData"), parsed; null when there is none.
-nlohmann::ordered_json ReadSaveData(const std::filesystem::path& data) {
-    EXPECT_TRUE(Engine::UserDataPaths::SetRoot(data).ok);
-    EXPECT_TRUE(Engine::StoredSettings::Default().Open(Engine::UserDataPaths::SettingsDatabase()).ok);
-    const std::string text = Engine::StoredSettings::Default().GetString("SaveData");
-    Engine::StoredSettings::Default().Close();
-    return nlohmann::ordered_json::parse(text, nullptr, false);
-}
+using E2E::GameProcess;
+using E2E::Profile;
+using E2E::ReadProfile;
+using E2E::ReadSaveData;
 
 // Runs a game to its end and gives back its result lines, checking each as OneRace does.
 std::vector<nlohmann::ordered_json> Races(GameProcess& game, const std::vector<int>& levels);
