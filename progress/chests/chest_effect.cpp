@@ -1,7 +1,5 @@
 #include "progress/chests/chest_effect.h"
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "engine/core/object.h"
 #include "engine/core/object_tweens.h"
 #include "engine/core/tweens.h"
@@ -25,16 +23,11 @@ void ChestEffect::OnEnable() {
         self.localScale = glm::vec3(0.6f);
         tweens.push_back(
             Engine::ObjectTweens::Scale(self, glm::vec3(1.0f), 0.5f).SetEase(Engine::Ease::OutBack));
-        // A whole turn in two halves, repeated: one rotation tween cannot pass 180 degrees.
-        tweens.push_back(Engine::Tween::To<float>([] { return 0.0f; },
-                                                  [&self](float angle) {
-                                                      self.localRotation = glm::angleAxis(glm::radians(angle),
-                                                                                          glm::vec3(0, 0, 1));
-                                                  },
-                                                  360.0f, kGlowTurnSeconds)
-                             .SetEase(Engine::Ease::Linear)
-                             .SetLoops(-1)
-                             .SetTarget(self.LifeToken(), &self));
+        // Then it breathes while it is shown.
+        tweens.push_back(Engine::ObjectTweens::Scale(self, glm::vec3(1.08f), kGlowBreathSeconds)
+                             .SetEase(Engine::Ease::InOutQuad)
+                             .SetDelay(0.5f)
+                             .SetLoops(-1, Engine::LoopType::Yoyo));
         return;
     }
     const std::vector<Engine::Object*> children = self.Children();

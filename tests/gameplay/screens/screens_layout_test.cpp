@@ -14,6 +14,8 @@
 #include "gameplay/screens/ui_start_game.h"
 #include "progress/catalogue/db.h"
 #include "progress/economy/economy_components.h"
+#include "progress/menu/ui_main_menu.h"
+#include "progress/menu/ui_menu.h"
 #include "progress/minigame/ui_mini_game.h"
 
 namespace {
@@ -247,6 +249,46 @@ TEST_P(ScreensLayoutTest, MenuEconomyScreensFitThePlayAreaWithNothingOnTopOfAnyt
         });
         Wait(1.0);
         CheckLayout("booster selection from the menu");
+    }
+}
+
+// The menu's home screen and an opened chest with its reward card in the same windows, in English and
+// in Turkish.
+TEST_P(ScreensLayoutTest, MenuHomeAndChestFitThePlayAreaWithNothingOnTopOfAnything) {
+    const std::filesystem::path shipped = std::filesystem::path(WR_SOURCE_DIR) / "assets";
+    const auto copy = std::filesystem::copy_options::recursive;
+    for (const char* part :
+         {"Resources/Catalogue", "Resources/Market", "Prefabs/Market", "Prefabs/Menu", "Localization"}) {
+        std::filesystem::create_directories(assets / part);
+        std::filesystem::copy(shipped / part, assets / part,
+                              copy | std::filesystem::copy_options::skip_existing);
+    }
+    RegisterEconomyComponents();
+    ASSERT_NE(DB::ins(), nullptr);
+    Player::ins().SetLevel(10);
+    Player::ins().Star = 7;
+    Player::ins().Coin = 123456;
+    Player::ins().MiniGame.currentReqLevel = 50;
+    for (const char* language : {"en", "tr"}) {
+        SCOPED_TRACE(language);
+        Engine::Localization::Main().SetLanguage(language);
+        ui->ReleasePanels();
+        UIMenu* menu = nullptr;
+        ui->ShowPanel("UIMenu", 0, nullptr, 0.0f, false, [&menu](Engine::Object* panel) {
+            menu = panel->GetComponent<UIMenu>();
+            menu->BindParts();
+            menu->uiMainMenu->Prepare();
+        });
+        Wait(2.5);
+        ASSERT_NE(menu, nullptr);
+        CheckLayout("home screen");
+        ASSERT_TRUE(Tap("starChestButton"));
+        Wait(1.2);
+        CheckLayout("star chest opening", false);
+        Wait(2.6);
+        CheckLayout("star chest reward card");
+        Player::ins().Star = 7;
+        Player::ins().Chests.starChest = StarChest();
     }
 }
 
