@@ -78,7 +78,14 @@ def card(k):
     ])
 
 
-won_effects = [sparks(field, BOOSTER_COLOURS[kind], 190, 12, 30, active=False)
+def pulsing(effect):
+    """The effect breathes while it shows."""
+    effect["components"].append({"type": "UIElement", "fields": {"onIdleAnimation": True, "idleDelay": 0,
+                                                                 "idleAnimation": "IdlePulse"}})
+    return effect
+
+
+won_effects = [pulsing(sparks(field, BOOSTER_COLOURS[kind], 190, 12, 30, active=False))
                for field, kind in [("clueVFX", "Clue"), ("swapVFX", "Swap"), ("hindsightVFX", "Hindsight"),
                                    ("newWordVFX", "NewWord"), ("radarVFX", "Radar")]]
 # Three patterns of soft rays behind the plane; one is picked each time the win screen shows.
