@@ -151,7 +151,8 @@ def buy_button(index, product):
 market = {"name": "UIMarketMenu", "layer": "UI", "components": [
     rt((0, 0), (1, 1), (0, 100), (0, -200)), {"type": "UIMarketMenu"}], "children": [
     node("Header", [rt((0, 1), (1, 1), (0, -60), (-40, 100))], [
-        term(label("Title", "MARKET", 48, INK, True, rt((0, 0), (0.6, 1), (0, 0), (0, 0)), align="MiddleLeft"),
+        term(label("Title", "MARKET", 48, WHITE, True, rt((0, 0), (0.6, 1), (0, 0), (0, 0)), align="MiddleLeft",
+                   shadow="#00000040"),
              "Market", True),
         node("CoinCounter", [rt((1, 0.5), (1, 0.5), (-110, 0), (220, 72)), img(WHITE, 36, False, shadow="#1B1A3A30")], [
             coin_icon("CoinIcon", rt((0, 0.5), (0, 0.5), (38, 0), (56, 56))),

@@ -52,8 +52,12 @@ TEST_F(MenuPanelsRenderTest, MarketAndPurchase) {
         Player::ins().Coin = 1460;
         Engine::Object& backdrop = Engine::Object::Create("Backdrop");
         backdrop.SetParent(&ui->Owner(), false);
-        backdrop.AddComponent<Engine::UI::RectTransform>().anchorMax = {1.0f, 1.0f};
-        backdrop.AddComponent<Engine::UI::Image>().color = {0.93f, 0.91f, 0.98f, 1.0f};
+        auto& area = backdrop.AddComponent<Engine::UI::RectTransform>();
+        area.anchorMin = {0.0f, 0.0f};
+        area.anchorMax = {1.0f, 1.0f};
+        area.sizeDelta = {0.0f, 0.0f};
+        // The menu's own backdrop colour, which the market sits on.
+        backdrop.AddComponent<Engine::UI::Image>().color = {0.36f, 0.29f, 0.80f, 1.0f};
         Engine::Object* market = Engine::Prefabs::Instantiate("Market/UIMarketMenu", &ui->Owner());
         ASSERT_NE(market, nullptr);
         Wait(0.3);
