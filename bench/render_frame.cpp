@@ -15,7 +15,8 @@ void BM_RenderFrame90Cubes(benchmark::State& state) {
     config.window.height = 960;
     config.window.hidden = true;
     config.window.vsync = false;
-    config.window.msaaSamples = static_cast<int>(state.range(0));
+    config.msaaSamples = static_cast<int>(state.range(0));
+    config.msaaOnSoftwareGl = true;  // what multisampling costs, on whatever driver runs this
     if (const Engine::RenderStatus status = renderer.Init(config); !status.ok) {
         state.SkipWithError(status.message.c_str());
         return;

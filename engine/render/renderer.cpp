@@ -15,6 +15,7 @@
 #include "engine/core/logger.h"
 #include "engine/render/cube_mesh.h"
 #include "engine/render/gl_program.h"
+#include "engine/render/msaa_target.h"
 #include "engine/render/shaders.h"
 
 namespace Engine {
@@ -167,6 +168,7 @@ struct Renderer::Gpu {
     GLuint quadVao = 0, quadVbo = 0;  // unit quad corners for particles and shadows
     GLuint particleBuffer = 0;
     GLuint canvasVao = 0, canvasVbo = 0, canvasIbo = 0;
+    MsaaTarget msaa;
     std::vector<GlTexture> textures;  // index = TextureId; 0 = atlas
     // frame scratch, kept to avoid allocations
     std::vector<GpuInstance> instanceScratch;
@@ -287,6 +289,17 @@ RenderStatus Renderer::Init(const RendererConfig& config) {
         return RenderStatus::Fail("OpenGL reported error " + std::to_string(error) + " while setting up");
     }
     FitCameraToPlayArea();
+    msaaSamples_ = 0;
+    if (config.msaaSamples > 0 && window_.SoftwareGl() && !config.msaaOnSoftwareGl) {
+        Logger::Info("render: no multisampling on the software renderer");
+    } else if (config.msaaSamples > 0) {
+        if (const RenderStatus target = gpu.msaa.Ensure(DrawableSize(), config.msaaSamples); target.ok) {
+            msaaSamples_ = gpu.msaa.Samples();
+            Logger::Info("render: msaa " + std::to_string(msaaSamples_));
+        } else {
+            Logger::Warning("render: drawing without multisampling: " + target.message);
+        }
+    }
     ready_ = true;
     return RenderStatus::Ok();
 }
@@ -312,8 +325,10 @@ void Renderer::Shutdown() {
         for (GlTexture& texture : gpu.textures) {
             DeleteTexture(&texture.id);
         }
+        gpu.msaa.Destroy();
     }
     gpu_.reset();
+    msaaSamples_ = 0;
     window_.Close();
     ready_ = false;
     inFrame_ = false;
@@ -633,7 +648,22 @@ void Renderer::EndFrame() {
         return;
     }
     const glm::ivec2 drawable = DrawableSize();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Gpu& gpu = *gpu_;
+    // The target follows the window's size (a minimised window has none); should the driver refuse a
+    // new size, the frames go on without multisampling rather than not at all.
+    bool multisampled = msaaSamples_ > 0 && drawable.x > 0 && drawable.y > 0;
+    if (multisampled) {
+        if (const RenderStatus target = gpu.msaa.Ensure(drawable, msaaSamples_); !target.ok) {
+            Logger::Warning("render: drawing without multisampling from now on: " + target.message);
+            msaaSamples_ = 0;
+            multisampled = false;
+        }
+    }
+    if (multisampled) {
+        gpu.msaa.Bind();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     glViewport(0, 0, drawable.x, drawable.y);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -671,6 +701,9 @@ void Renderer::EndFrame() {
         true);
 
     glBindVertexArray(0);
+    if (multisampled) {
+        gpu.msaa.ResolveToWindow();
+    }
     lastStats_ = stats_;
     lastStats_.glObjects = glObjects;
 }

@@ -29,6 +29,11 @@ struct RendererConfig {
     // (atlas metrics, canvases, particles, camera) works, nothing is drawn.
     bool headless = false;
     GlyphAtlasConfig atlas;
+    // Samples per pixel of the frame; 0 draws without multisampling, and so does a driver without it.
+    int msaaSamples = 4;
+    // A software rasteriser draws without multisampling unless this is set: there it costs more
+    // than the rest of a frame (and a fifth of the start-up on this project's test machines).
+    bool msaaOnSoftwareGl = false;
 };
 
 enum class MeshKind : std::uint8_t { RoundedCube = 0, Box = 1 };
@@ -64,6 +69,8 @@ public:
     bool IsReady() const { return ready_; }
     bool IsHeadless() const { return headless_; }
     Window& GetWindow() { return window_; }
+    // Samples per pixel the frames are drawn with (0: none, also headless).
+    int MsaaSamples() const { return msaaSamples_; }
 
     // screen
     // Window coordinates (what the pointer reports); the canvases and the camera use these.
@@ -175,6 +182,7 @@ private:
     bool headless_ = false;
     bool inFrame_ = false;
     glm::ivec2 headlessSize_{720, 1280};
+    int msaaSamples_ = 0;
     Window window_;
     std::unique_ptr<Gpu> gpu_;
     GlyphAtlas atlas_;

@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/core/app_identity.h"
 #include "engine/core/logger.h"
@@ -13,7 +14,7 @@ namespace Engine {
 
 namespace {
 
-void SetContextAttributes(int samples) {
+void SetContextAttributes() {
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -25,8 +26,8 @@ void SetContextAttributes(int samples) {
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
 }
 
 }  // namespace
@@ -77,32 +78,20 @@ RenderStatus Window::Open(const WindowConfig& config) {
         }
     }
 
-    // Multisampling is a nicety: when the driver refuses it, open without.
-    std::string lastError;
     const std::string title = config.title.empty() ? AppIdentity::Get().productName : config.title;
-    for (int samples : {config.msaaSamples, 0}) {
-        if (samples < 0) {
-            continue;
-        }
-        SetContextAttributes(samples);
-        window_ = SDL_CreateWindow(title.c_str(), position.x, position.y, size.x, size.y, flags);
-        if (window_ == nullptr) {
-            lastError = std::string("window could not be created: ") + SDL_GetError();
-            continue;
-        }
-        context_ = SDL_GL_CreateContext(window_);
-        if (context_ == nullptr) {
-            lastError = std::string("OpenGL 3.3 core context could not be created: ") + SDL_GetError();
-            SDL_DestroyWindow(window_);
-            window_ = nullptr;
-            continue;
-        }
-        msaaSamples_ = samples;
-        break;
-    }
+    SetContextAttributes();
+    window_ = SDL_CreateWindow(title.c_str(), position.x, position.y, size.x, size.y, flags);
     if (window_ == nullptr) {
+        const std::string error = std::string("window could not be created: ") + SDL_GetError();
         Close();
-        return RenderStatus::Fail(lastError);
+        return RenderStatus::Fail(error);
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (context_ == nullptr) {
+        const std::string error =
+            std::string("OpenGL 3.3 core context could not be created: ") + SDL_GetError();
+        Close();
+        return RenderStatus::Fail(error);
     }
     if (config.fullscreen && !config.hidden) {
         SetFullscreen(true);
@@ -124,9 +113,21 @@ RenderStatus Window::Open(const WindowConfig& config) {
     const auto* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     glRenderer_ = rendererName != nullptr ? rendererName : "unknown";
     Logger::Info("render: OpenGL " + std::to_string(epoxy_gl_version() / 10) + "." +
-                 std::to_string(epoxy_gl_version() % 10) + " on " + glRenderer_ + ", msaa " +
-                 std::to_string(msaaSamples_) + (vsyncOn_ ? ", vsync" : ", no vsync"));
+                 std::to_string(epoxy_gl_version() % 10) + " on " + glRenderer_ +
+                 (vsyncOn_ ? ", vsync" : ", no vsync"));
     return RenderStatus::Ok();
+}
+
+bool Window::IsSoftwareGl(std::string_view glRenderer) {
+    std::string lower(glRenderer);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* name : {"llvmpipe", "softpipe", "software"}) {
+        if (lower.find(name) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void Window::Close() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <glm/vec2.hpp>
 
@@ -22,12 +23,12 @@ struct WindowConfig {
     // Fills the display (at the desktop's resolution) instead of opening as a window.
     bool fullscreen = false;
     bool vsync = true;
-    int msaaSamples = 4;  // 0 turns multisampling off; falls back to 0 when the driver refuses
 };
 
-// An SDL window with an OpenGL 3.3 core context. Works with SDL's offscreen video driver too, so
-// the same code draws without a display. Starts SDL's video subsystem when needed and leaves it
-// running on close (SDL_Quit at exit ends it).
+// An SDL window with an OpenGL 3.3 core context and a single-sampled framebuffer (the renderer
+// multisamples into a target of its own when that pays on the driver). Works with SDL's offscreen video
+// driver too, so the same code draws without a display. Starts SDL's video subsystem when needed and leaves
+// it running on close (SDL_Quit at exit ends it).
 class Window {
 public:
     Window() = default;
@@ -58,14 +59,15 @@ public:
     // info
     SDL_Window* Handle() const { return window_; }
     bool VsyncOn() const { return vsyncOn_; }
-    int MsaaSamples() const { return msaaSamples_; }
     const std::string& GlRenderer() const { return glRenderer_; }
+    // Whether the context draws on the CPU (Mesa's llvmpipe and softpipe, other software rasterisers).
+    bool SoftwareGl() const { return IsSoftwareGl(glRenderer_); }
+    static bool IsSoftwareGl(std::string_view glRenderer);
 
 private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool vsyncOn_ = false;
-    int msaaSamples_ = 0;
     std::string glRenderer_;
     // where the window was before fullscreen, to go back to
     struct {

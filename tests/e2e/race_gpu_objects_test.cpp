@@ -67,7 +67,7 @@ protected:
         config.window.height = kHeight;
         config.window.hidden = true;
         config.window.vsync = false;
-        config.window.msaaSamples = 0;
+        config.msaaSamples = 0;
         const Engine::RenderStatus opened = renderer.Init(config);
         if (!opened.ok) {
             GTEST_SKIP() << "no OpenGL 3.3 context here: " << opened.message;

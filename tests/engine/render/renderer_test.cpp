@@ -28,6 +28,7 @@ protected:
         config.window.height = kHeight;
         config.window.hidden = true;
         config.window.vsync = false;
+        Configure(config);
         const RenderStatus status = renderer_.Init(config);
         if (!status.ok) {
             GTEST_SKIP() << "no OpenGL 3.3 context here: " << status.message;
@@ -37,6 +38,8 @@ protected:
         camera.LookAt({0.0f, 0.0f, 0.0f});
         renderer_.clearColour = {0.0f, 0.0f, 0.0f, 1.0f};
     }
+
+    virtual void Configure(RendererConfig&) {}
 
     // One frame with an optional extra step between begin and end.
     Image DrawFrame() {
@@ -101,6 +104,46 @@ TEST_F(RendererTest, CubeColoursAppearWhereTheCameraProjectsThem) {
     }
     // Well away from every cube the clear colour shows.
     EXPECT_EQ(PixelAt(image, {5.0f, 5.0f}), glm::u8vec4(0, 0, 0, 255));
+}
+
+// Multisampled frames go through a target of the renderer's own (forced here: the offscreen driver
+// is a software one, where the renderer leaves multisampling off by default).
+class MultisampledRendererTest : public RendererTest {
+protected:
+    void Configure(RendererConfig& config) override { config.msaaOnSoftwareGl = true; }
+};
+
+TEST_F(MultisampledRendererTest, ResolvedFrameShowsTheSceneAndFollowsAResize) {
+    ASSERT_GT(renderer_.MsaaSamples(), 0) << "the driver offers no multisampling";
+    const glm::vec3 top{0.0f, 1.0f, 0.0f};
+    Cube(renderer_.FindMaterial("green"), {0.0f, 0.5f, 0.0f}, 2.0f);
+    Image image = DrawFrame();
+    EXPECT_EQ(Dominant(PixelAt(image, renderer_.MainCamera().WorldToScreenPoint(top))), 1);
+    EXPECT_EQ(PixelAt(image, {5.0f, 5.0f}), glm::u8vec4(0, 0, 0, 255));
+
+    SDL_SetWindowSize(renderer_.GetWindow().Handle(), 200, 300);
+    image = DrawFrame();
+    ASSERT_EQ(glm::ivec2(image.width, image.height), renderer_.DrawableSize());
+    EXPECT_EQ(Dominant(PixelAt(image, renderer_.MainCamera().WorldToScreenPoint(top))), 1);
+    renderer_.SetFaderColour({1.0f, 1.0f, 1.0f, 1.0f});
+    EXPECT_EQ(PixelAt(DrawFrame(), {199.0f, 299.0f}), glm::u8vec4(255, 255, 255, 255));
+    EXPECT_GT(renderer_.MsaaSamples(), 0);
+}
+
+TEST_F(RendererTest, SoftwareDriversDrawWithoutMultisamplingUnlessAsked) {
+    EXPECT_EQ(renderer_.MsaaSamples(), renderer_.GetWindow().SoftwareGl() ? 0 : 4);
+    const struct {
+        const char* name;
+        bool software;
+    } drivers[] = {{"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+                   {"softpipe", true},
+                   {"Microsoft Basic Render Driver (Software)", true},
+                   {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+                   {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)", false},
+                   {"", false}};
+    for (const auto& driver : drivers) {
+        EXPECT_EQ(Window::IsSoftwareGl(driver.name), driver.software) << driver.name;
+    }
 }
 
 TEST_F(RendererTest, LetterIsPrintedOnTheFace) {
