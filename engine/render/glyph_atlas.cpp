@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <fstream>
+#include <limits>
 
 namespace Engine {
 
@@ -78,6 +81,22 @@ PendingGlyph RenderGlyph(TTF_Font* font, char32_t code) {
     return pending;
 }
 
+// The whole font file: FreeType reads a face in many small pieces (every glyph, every kerning pair),
+// and through a file each piece was a seek and a read call, half the atlas's build time.
+bool ReadFontFile(const std::filesystem::path& path, std::vector<char>& bytes) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) {
+        return false;
+    }
+    const std::streamoff size = in.tellg();
+    if (size <= 0 || size > std::numeric_limits<int>::max()) {
+        return false;
+    }
+    bytes.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    return static_cast<bool>(in.read(bytes.data(), size));
+}
+
 }  // namespace
 
 std::u32string DefaultAtlasCharacters() {
@@ -112,13 +131,22 @@ RenderStatus GlyphAtlas::Build(const GlyphAtlasConfig& config) {
         return RenderStatus::Fail(std::string("SDL_ttf could not start: ") + TTF_GetError());
     }
     const std::filesystem::path fonts[2] = {config.boldFont, config.regularFont};
+    std::vector<char> fontBytes[2];
+    for (int face = 0; face < 2; ++face) {
+        if (!ReadFontFile(fonts[face], fontBytes[face])) {
+            TTF_Quit();
+            return RenderStatus::Fail("could not read font " + fonts[face].string());
+        }
+    }
     std::vector<PendingGlyph> pending;
     std::vector<SizeSet> sets(sizes.size());
     RenderStatus status = RenderStatus::Ok();
     for (size_t s = 0; s < sizes.size() && status.ok; ++s) {
         sets[s].pixelSize = sizes[s];
         for (int face = 0; face < 2; ++face) {
-            TTF_Font* font = TTF_OpenFont(fonts[face].string().c_str(), sizes[s]);
+            const std::vector<char>& bytes = fontBytes[face];
+            TTF_Font* font =
+                TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, sizes[s]);
             if (font == nullptr) {
                 status =
                     RenderStatus::Fail("could not open font " + fonts[face].string() + ": " + TTF_GetError());
@@ -198,10 +226,13 @@ RenderStatus GlyphAtlas::Build(const GlyphAtlasConfig& config) {
     const float invH = 1.0f / static_cast<float>(height);
     for (auto& glyph : pending) {
         if (!glyph.bitmap.Empty()) {
+            // Packing kept every glyph inside the picture: whole rows at a time.
+            const size_t rowBytes = static_cast<size_t>(glyph.bitmap.width) * 4;
             for (int gy = 0; gy < glyph.bitmap.height; ++gy) {
-                for (int gx = 0; gx < glyph.bitmap.width; ++gx) {
-                    image_.SetPixel(glyph.position.x + gx, glyph.position.y + gy, glyph.bitmap.Pixel(gx, gy));
-                }
+                const size_t to = (static_cast<size_t>(glyph.position.y + gy) * kAtlasWidth +
+                                   static_cast<size_t>(glyph.position.x)) *
+                                  4;
+                std::memcpy(image_.rgba.data() + to, glyph.bitmap.rgba.data() + gy * rowBytes, rowBytes);
             }
             glyph.glyph.uv = {glyph.position.x * invW, glyph.position.y * invH,
                               (glyph.position.x + glyph.bitmap.width) * invW,

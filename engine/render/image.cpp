@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace Engine {
@@ -11,12 +12,18 @@ Image Image::Blank(int width, int height, glm::u8vec4 fill) {
     Image image;
     image.width = width > 0 ? width : 0;
     image.height = height > 0 ? height : 0;
-    image.rgba.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4);
-    for (size_t i = 0; i < image.rgba.size(); i += 4) {
-        image.rgba[i] = fill.r;
-        image.rgba[i + 1] = fill.g;
-        image.rgba[i + 2] = fill.b;
-        image.rgba[i + 3] = fill.a;
+    const size_t bytes = static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4;
+    image.rgba.resize(bytes);
+    if (bytes == 0) {
+        return image;
+    }
+    // One pixel, then the filled part copied onto the rest, doubling: the glyph atlas is 8 MB.
+    const std::uint8_t pixel[4] = {fill.r, fill.g, fill.b, fill.a};
+    std::memcpy(image.rgba.data(), pixel, 4);
+    for (size_t filled = 4; filled < bytes;) {
+        const size_t copy = std::min(filled, bytes - filled);
+        std::memcpy(image.rgba.data() + filled, image.rgba.data(), copy);
+        filled += copy;
     }
     return image;
 }
