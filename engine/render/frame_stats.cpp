@@ -35,10 +35,10 @@ std::string StatsPrinter::Summary() const {
     std::snprintf(
         line, sizeof line,
         "stats: %d frames, frame %.2f ms avg / %.2f ms max, %.1f draw calls, %lld triangles per frame; "
-        "objects %zu, textures %d, buffers %d",
+        "objects %zu, textures %d, buffers %d, particles %d",
         frames_, avgMs, maxFrame_ * 1000.0, static_cast<double>(drawCalls_) / frames_,
         static_cast<long long>(triangles_ / frames_), last_.liveObjects, last_.glObjects.textures,
-        last_.glObjects.buffers);
+        last_.glObjects.buffers, last_.particles);
     return line;
 }
 

@@ -27,8 +27,8 @@ struct FrameStats {
 };
 
 // Gathers frames and writes one line per second of wall time: frame time average and maximum,
-// draw calls and triangles per frame, and the live objects, textures and GL buffers at the last frame. The
-// app's --stats switch turns it on.
+// draw calls and triangles per frame, and the live objects, textures, GL buffers and particles at the last
+// frame. The app's --stats switch turns it on.
 class StatsPrinter {
 public:
     using Output = std::function<void(const std::string&)>;

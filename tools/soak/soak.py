@@ -3,7 +3,7 @@
 
 Runs wordrace in a window (under an Xvfb of its own unless --display names one) or headless, with
 --autoplay and --stats, samples once per --interval seconds: resident memory (VmRSS of the process),
-the races finished so far (result lines on stdout) and the live objects, textures and GL buffers the
+the races finished so far (result lines on stdout) and the live objects, textures, GL buffers and particles the
 game's --stats line reports. At the end it prints a table and a verdict: the run passes when resident
 memory at the end is within --tolerance-mb of its size after race --baseline-race, and the live
 textures and buffers at the end equal those at that race.
@@ -25,7 +25,7 @@ import tempfile
 import threading
 import time
 
-STATS = re.compile(r"objects (\d+), textures (\d+), buffers (\d+)")
+STATS = re.compile(r"objects (\d+), textures (\d+), buffers (\d+)(?:, particles (\d+))?")
 
 
 class Game:
@@ -34,7 +34,7 @@ class Game:
     def __init__(self, command, env):
         self.races = 0
         self.race_rss = {}  # race number -> resident memory (kB) when its result line came
-        self.counts = None  # (objects, textures, buffers) from the latest stats line
+        self.counts = None  # (objects, textures, buffers, particles) from the latest stats line
         self.race_counts = {}
         self.errors = []
         self.process = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
@@ -66,7 +66,7 @@ class Game:
         for line in self.process.stderr:
             match = STATS.search(line)
             if match:
-                self.counts = tuple(int(g) for g in match.groups())
+                self.counts = tuple(int(g) if g is not None else None for g in match.groups())
             elif line.startswith("wordrace:") or "[error]" in line:
                 self.errors.append(line.rstrip())
 
@@ -157,10 +157,11 @@ def main():
         xvfb.wait()
     shutil.rmtree(data, ignore_errors=True)
 
-    print(f"{'minute':>7} {'races':>6} {'RSS MB':>8} {'objects':>8} {'textures':>9} {'buffers':>8}")
+    print(f"{'minute':>7} {'races':>6} {'RSS MB':>8} {'objects':>8} {'textures':>9} {'buffers':>8} "
+          f"{'particles':>9}")
     for minute, races, rss, counts in samples:
-        o, t, b = counts if counts else ("-", "-", "-")
-        print(f"{minute:7.1f} {races:6d} {mb(rss):>8} {o:>8} {t:>9} {b:>8}")
+        o, t, b, p = ("-" if c is None else c for c in counts) if counts else ("-",) * 4
+        print(f"{minute:7.1f} {races:6d} {mb(rss):>8} {o:>8} {t:>9} {b:>8} {p:>9}")
     print(f"races: {game.races}, exit code {code}, RSS after races: " + ", ".join(
         f"{r}: {mb(game.race_rss.get(r))} MB" for r in (int(x) for x in args.report_races.split(","))
         if r in game.race_rss))
@@ -187,8 +188,8 @@ def main():
         problems.append(f"resident memory grew {growth:.1f} MB from race {base} to race {last} "
                         f"({per_race * 1000:.0f} kB per race)")
     if base in game.race_counts and last in game.race_counts:
-        _, t0, b0 = game.race_counts[base]
-        _, t1, b1 = game.race_counts[last]
+        t0, b0 = game.race_counts[base][1:3]
+        t1, b1 = game.race_counts[last][1:3]
         if (t1, b1) != (t0, b0):
             problems.append(f"textures {t0} -> {t1}, buffers {b0} -> {b1}")
     if code not in (0, -signal.SIGTERM) and args.races > 0:

@@ -22,6 +22,7 @@ TEST(StatsPrinterTest, WritesOneLinePerSecondWithAveragesAndMaximum) {
     stats.triangles = 3000;
     stats.liveObjects = 212;
     stats.glObjects = {3, 9, 3};
+    stats.particles = 40;
     printer.OnFrame(0.25, stats);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("4 frames"), std::string::npos) << lines[0];
@@ -30,7 +31,8 @@ TEST(StatsPrinterTest, WritesOneLinePerSecondWithAveragesAndMaximum) {
     EXPECT_NE(lines[0].find("13.0 draw calls"), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("1500 triangles"), std::string::npos) << lines[0];
     // What was alive at the last frame, for long runs.
-    EXPECT_NE(lines[0].find("objects 212, textures 3, buffers 9"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("objects 212, textures 3, buffers 9, particles 40"), std::string::npos)
+        << lines[0];
     // The next second starts from nothing.
     EXPECT_TRUE(printer.Summary().empty());
 }
