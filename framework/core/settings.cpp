@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
+
 namespace Utilities {
 
 void Settings::Read(const nlohmann::json& json, std::vector<std::string>& problems) {
@@ -26,8 +28,21 @@ void Settings::Read(const nlohmann::json& json, std::vector<std::string>& proble
     };
     text("urlWebSite", urlWebSite);
     text("urlMarket", urlMarket);
+    text("urlConnectivityCheck", urlConnectivityCheck);
     flag("testMode", testMode);
     flag("disableLoginGameServices", disableLoginGameServices);
+}
+
+void Settings::ApplyEnvironment(const Environment& environment) {
+    const Environment lookup = environment ? environment : [](const char* name) { return std::getenv(name); };
+    const auto apply = [&](const char* variable, std::string& field) {
+        const char* value = lookup(variable);
+        if (value != nullptr && *value != '\0') {
+            field = value;
+        }
+    };
+    apply("WORDRACE_URL_WEBSITE", urlWebSite);
+    apply("WORDRACE_URL_CONNECTIVITY_CHECK", urlConnectivityCheck);
 }
 
 }  // namespace Utilities

@@ -17,6 +17,7 @@ void SettingsManager::Awake() {
     Utilities::SingletonDD<SettingsManager>::Awake();
     // Loaded here so that other start-scene objects can read the scene names in their own Start.
     settingsLoaded = settings.LoadResource();
+    settings.ApplyEnvironment();
     gameSettings.LoadResource();
     Utilities::LoadSceneStart::menuScene = gameSettings.sceneMenu;
 }
@@ -43,6 +44,7 @@ void SettingsManager::Start() {
     Engine::Application::SetTargetFrameRate(kTargetFrameRate);
     if (!settingsLoaded) {
         settingsLoaded = settings.LoadResource();
+        settings.ApplyEnvironment();
     }
     if (!settings.DebugLog) {
         // Errors stay on: they are the only trace of a failure a player reports.
