@@ -268,7 +268,10 @@ Engine::Routine UIMainMenu::EntrySequence(Engine::Ref<UIMainMenu> menu) {
         // The next mini game waits for this one to close: the panel opens once at a time, and a
         // threshold moved on must never go without its game.
         SetInput(true);
-        co_await Engine::WaitWhile([menu] { return menu && menu->miniGameActive; });
+        // The wait is a named local: gcc 12 destroys a lambda temporary inside a co_await expression
+        // twice, which here released the Ref it holds twice.
+        auto wait1 = Engine::WaitWhile([menu] { return menu && menu->miniGameActive; });
+        co_await wait1;
         co_await Engine::WaitForSeconds(1.0);
     }
     SetInput(true);
@@ -383,7 +386,10 @@ void UIMainMenu::OpenChestPanel(ChestType type) {
 }
 
 Engine::Routine UIMainMenu::LevelChestRoutine(Engine::Ref<UIMainMenu> menu) {
-    co_await Engine::WaitWhile([menu] { return menu && menu->miniGameActive; });
+    // The wait is a named local: gcc 12 destroys a lambda temporary inside a co_await expression
+    // twice, which here released the Ref it holds twice.
+    auto wait2 = Engine::WaitWhile([menu] { return menu && menu->miniGameActive; });
+    co_await wait2;
     if (!menu) {
         co_return;
     }
@@ -404,7 +410,10 @@ Engine::Routine UIMainMenu::LevelChestRoutine(Engine::Ref<UIMainMenu> menu) {
 }
 
 Engine::Routine UIMainMenu::StarChestRoutine(Engine::Ref<UIMainMenu> menu) {
-    co_await Engine::WaitWhile([menu] { return menu && menu->levelChestActive; });
+    // The wait is a named local: gcc 12 destroys a lambda temporary inside a co_await expression
+    // twice, which here released the Ref it holds twice.
+    auto wait3 = Engine::WaitWhile([menu] { return menu && menu->levelChestActive; });
+    co_await wait3;
     if (!menu) {
         co_return;
     }
