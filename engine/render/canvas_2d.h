@@ -80,6 +80,7 @@ public:
 
     explicit Canvas2D(const GlyphAtlas* atlas = nullptr) : atlas_(atlas) {}
     void SetAtlas(const GlyphAtlas* atlas) { atlas_ = atlas; }
+    const GlyphAtlas* Atlas() const { return atlas_; }
 
     // placement
     // World canvases: canvas (x, y) lands at transform * (x, y, 0, 1). Screen canvas: unused.

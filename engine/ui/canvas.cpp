@@ -64,11 +64,22 @@ bool Canvas::IsNested() const {
     return false;
 }
 
+const Canvas& Canvas::RootCanvas() const {
+    const Canvas* root = this;
+    for (Object* o = Owner().Parent(); o != nullptr; o = o->Parent()) {
+        if (const auto* canvas = o->GetComponent<Canvas>()) {
+            root = canvas;
+        }
+    }
+    return *root;
+}
+
 void Canvas::Deserialize(const nlohmann::json& fields) {
     Fields::ReadEnum(
         fields, "Canvas", "renderMode", renderMode,
         {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay}, {"WorldSpace", RenderMode::WorldSpace}});
     Fields::Read(fields, "Canvas", "sortingOrder", sortingOrder);
+    Fields::Read(fields, "Canvas", "overrideSorting", overrideSorting);
     Fields::ReadEnum(fields, "Canvas", "scaleMode", scaleMode,
                      {{"ConstantPixelSize", ScaleMode::ConstantPixelSize},
                       {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});

@@ -21,11 +21,15 @@ enum class RenderMode {
 // The root of a UI tree. A screen canvas sizes its rectangle to the screen divided by its scale and places
 // it so that canvas units map to window pixels; its children lay out inside that rectangle. Canvases draw
 // in ascending sortingOrder (the order they were enabled breaks ties), so a higher one is on top and gets the
-// pointer first. A canvas inside another canvas is only a grouping node of the outer one.
+// pointer first. A canvas inside another canvas is only a grouping node of the outer one, unless it
+// overrides the sorting: then it is drawn on its own at its sortingOrder (a control lifted above an overlay)
+// and takes the pointer only with a GraphicRaycaster beside it.
 class Canvas : public Component {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
+    // A nested canvas drawn on its own, at sortingOrder, instead of inside the outer one.
+    bool overrideSorting = false;
     ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
     // ScaleWithScreenSize: the size the layout was authored for (portrait phone by default).
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
@@ -43,10 +47,15 @@ public:
     glm::mat4 WorldToScreen() const;
     // Whether this canvas has a Canvas above it (and so is part of that one).
     bool IsNested() const;
+    // Drawn as a canvas of its own: a root canvas, or a nested one that overrides the sorting.
+    bool DrawsOnItsOwn() const { return !IsNested() || overrideSorting; }
+    // The outermost canvas above (itself for a root canvas): it places the screen.
+    const Canvas& RootCanvas() const;
     // Registration order, for ties of sortingOrder.
     unsigned long long EnableOrder() const { return enableOrder; }
 
-    // fields: "renderMode" ("ScreenSpaceOverlay"/"WorldSpace"), "sortingOrder", "scaleMode"
+    // fields: "renderMode" ("ScreenSpaceOverlay"/"WorldSpace"), "sortingOrder", "overrideSorting",
+    // "scaleMode"
     // ("ConstantPixelSize"/"ScaleWithScreenSize"), "referenceResolution" [w,h], "matchWidthOrHeight",
     // "scaleFactor"
     void Deserialize(const nlohmann::json& fields) override;

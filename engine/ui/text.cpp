@@ -1,8 +1,10 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/time.h"
+#include "engine/render/glyph_atlas.h"
 #include "engine/render/utf8.h"
 
 #include "engine/ui/ui_fields.h"
@@ -89,6 +91,50 @@ void Text::Draw(Canvas2D& canvas, const DrawItem& item) {
     }
     topLeft.y += (item.rect.height - size.y) * 0.5f * static_cast<float>(row);
     canvas.DrawText(topLeft, spans, style);
+}
+
+namespace {
+const GlyphAtlas* measuringAtlas = nullptr;
+}
+
+void Text::SetMeasuringAtlas(const GlyphAtlas* atlas) {
+    measuringAtlas = atlas;
+}
+
+glm::vec2 Text::PreferredSize(float maxWidth) const {
+    const std::string plain = PlainText();
+    if (measuringAtlas != nullptr && measuringAtlas->IsBuilt()) {
+        TextStyle style;
+        style.face = bold ? FontFace::Bold : FontFace::Regular;
+        style.size = fontSize;
+        style.maxWidth = wrap ? maxWidth : 0.0f;
+        return Canvas2D(measuringAtlas).MeasureText(plain, style);
+    }
+    // Estimate: count code points per line (UTF-8 continuation bytes do not start one).
+    float widest = 0.0f;
+    int lines = 0;
+    float run = 0.0f;
+    const float advance = fontSize * 0.5f;
+    auto endLine = [&] {
+        float width = run * advance;
+        if (wrap && maxWidth > 0.0f && width > maxWidth) {
+            lines += static_cast<int>(std::ceil(width / maxWidth));
+            width = maxWidth;
+        } else {
+            ++lines;
+        }
+        widest = std::max(widest, width);
+        run = 0.0f;
+    };
+    for (const char c : plain) {
+        if (c == '\n') {
+            endLine();
+        } else if ((static_cast<unsigned char>(c) & 0xC0u) != 0x80u) {
+            run += 1.0f;
+        }
+    }
+    endLine();
+    return {widest, static_cast<float>(lines) * fontSize};
 }
 
 void Text::DrawCaret(Canvas2D& canvas, const DrawItem& item) const {

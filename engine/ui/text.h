@@ -54,6 +54,12 @@ public:
     std::vector<RichTextRun> Runs() const;
     // What a player reads: the text without its tags.
     std::string PlainText() const;
+    // The size the text takes in canvas units, wrapped at `maxWidth` when wrapping (0 = one run per line).
+    // Measured with the atlas the renderer gave; without one (no renderer) estimated at half an em per
+    // character and one line of fontSize per line.
+    glm::vec2 PreferredSize(float maxWidth = 0.0f) const;
+    // The atlas PreferredSize measures with: the last screen drawn's (UISystem::Draw); Reset forgets it.
+    static void SetMeasuringAtlas(const GlyphAtlas* atlas);
 
     void Draw(Canvas2D& canvas, const DrawItem& item) override;
     // fields: Graphic's, "text", "fontSize", "fontStyle" ("Normal"/"Bold"), "alignment" (TextAnchor names),

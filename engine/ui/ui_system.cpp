@@ -10,9 +10,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/content_size_fitter.h"
+#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace Engine::UI {
 
@@ -74,6 +76,12 @@ Rect TargetRect(const glm::mat4& m, const Rect& local) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
+// A canvas below the one collected that is drawn on its own (it is collected in its own turn).
+bool DrawnOnItsOwn(const Object& object) {
+    const auto* canvas = object.GetComponent<Canvas>();
+    return canvas != nullptr && canvas->overrideSorting && canvas->Enabled();
+}
+
 void CollectTree(const Object& object, const glm::mat4& m, Walk walk) {
     if (!object.ActiveInHierarchy() || object.IsDestroying()) {
         return;
@@ -117,7 +125,9 @@ void CollectTree(const Object& object, const glm::mat4& m, Walk walk) {
         walk.clipped = true;
     }
     for (const Object* child : object.Children()) {
-        CollectTree(*child, m * child->LocalMatrix(), walk);
+        if (!DrawnOnItsOwn(*child)) {
+            CollectTree(*child, m * child->LocalMatrix(), walk);
+        }
     }
 }
 
@@ -129,6 +139,10 @@ void CollectCanvas(const Canvas& canvas, const glm::mat4& rootToTarget, std::vec
     walk.alpha = above.alpha;
     walk.interactable = above.interactable;
     walk.blocks = above.blocksRaycasts;
+    if (canvas.IsNested()) {
+        const auto* raycaster = root.GetComponent<GraphicRaycaster>();
+        walk.blocks = walk.blocks && raycaster != nullptr && raycaster->Enabled();
+    }
     CollectTree(root, rootToTarget * root.LocalToWorldMatrix(), walk);
 }
 
@@ -182,7 +196,7 @@ void UISystem::Unregister(Canvas& canvas) {
 std::vector<Canvas*> UISystem::SortedCanvases() {
     std::vector<Canvas*> out;
     for (Canvas* canvas : S().canvases) {
-        if (canvas->renderMode == RenderMode::ScreenSpaceOverlay && !canvas->IsNested() &&
+        if (canvas->RootCanvas().renderMode == RenderMode::ScreenSpaceOverlay && canvas->DrawsOnItsOwn() &&
             canvas->IsActiveAndEnabled()) {
             out.push_back(canvas);
         }
@@ -212,12 +226,14 @@ const std::vector<DrawItem>& UISystem::Collect() {
     auto& items = S().items;
     items.clear();
     for (Canvas* canvas : SortedCanvases()) {
-        CollectCanvas(*canvas, canvas->WorldToScreen(), items);
+        CollectCanvas(*canvas, canvas->RootCanvas().WorldToScreen(), items);
     }
     return items;
 }
 
 void UISystem::Draw(Canvas2D& screen) {
+    // Texts measured outside the draw (a tutorial's text box) use the screen's glyphs.
+    Text::SetMeasuringAtlas(screen.Atlas());
     UpdateLayout();
     DrawItems(screen, Collect());
 }
@@ -282,6 +298,7 @@ Graphic* UISystem::Raycast(glm::vec2 point) {
 }
 
 void UISystem::Reset() {
+    Text::SetMeasuringAtlas(nullptr);
     S().screenOverride = false;
     S().screen = glm::vec2(0.0f);
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/sprites.h"
 #include "engine/ui/text.h"
@@ -56,6 +57,34 @@ TEST_F(DrawTest, GraphicsDrawInHierarchyOrderWithGroupsAndMasksApplied) {
     EXPECT_EQ(batch.QuadCount(), 3u);
     ASSERT_GE(batch.Batches().size(), 2u);
     EXPECT_TRUE(batch.Batches()[1].clipped) << "the masked child draws in a clipped batch";
+}
+
+TEST_F(DrawTest, NestedCanvasThatOverridesSortingDrawsAboveHigherCanvasesAndTakesThePointerOnlyWithARaycaster) {
+    Image& button = Panel("Button", {100, 100, 200, 100});
+    Object& overlayObject = Object::Create("Overlay");
+    auto& overlay = overlayObject.AddComponent<Canvas>();
+    overlay.scaleMode = ScaleMode::ConstantPixelSize;
+    overlay.sortingOrder = 50;
+    Image& dim = Panel("Dim", {0, 0, 1000, 500}, &overlayObject);
+    UISystem::UpdateLayout();
+    EXPECT_EQ(UISystem::Raycast({150, 150}), &dim);
+
+    auto& lifted = button.Owner().AddComponent<Canvas>();
+    lifted.overrideSorting = true;
+    lifted.sortingOrder = 101;
+    UISystem::UpdateLayout();
+    const auto& items = UISystem::Collect();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].graphic, &dim);
+    EXPECT_EQ(items[1].graphic, &button) << "drawn once, on top";
+    ExpectRect(items[1].rect, {100, 100, 200, 100});
+    EXPECT_EQ(UISystem::Raycast({150, 150}), &dim) << "seen but not pressable without a raycaster";
+
+    button.Owner().AddComponent<GraphicRaycaster>();
+    EXPECT_EQ(UISystem::Raycast({150, 150}), &button);
+
+    lifted.SetEnabled(false);
+    EXPECT_EQ(UISystem::Raycast({150, 150}), &dim) << "back inside its own canvas, under the overlay";
 }
 
 TEST_F(DrawTest, RenderHookDrawsIntoTheRenderersScreenCanvasWithTextAligned) {
