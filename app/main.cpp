@@ -16,6 +16,7 @@
 
 #include "app/autoplayer.h"
 #include "app/command_line.h"
+#include "app/draggable_file_store.h"
 #include "app/menu_links.h"
 #include "app/play_area_backdrop.h"
 #include "app/social_link.h"
@@ -104,6 +105,7 @@ void RegisterScenes() {
     MenuLinks::Register();
     SocialLink::Register();
     RegisterEconomyComponents();
+    InstallDraggableFileStore();
     for (const char* scene : {"Start", "Loading", "Menu"}) {
         Engine::SceneData::Register(scene);
     }

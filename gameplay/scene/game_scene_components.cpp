@@ -7,6 +7,7 @@
 #include "engine/ui/ui_components.h"
 #include "framework/audio/audio_components.h"
 #include "framework/scenes/scene_components.h"
+#include "framework/tutorial/tutorial_components.h"
 #include "framework/ui/animation_play.h"
 #include "framework/ui/ui_framework_components.h"
 #include "gameplay/pile/pile_components.h"
@@ -23,6 +24,7 @@ void RegisterGameSceneComponents() {
     SettingsManager::Register();
     Utilities::UI::RegisterAnimationComponents();
     Utilities::UI::RegisterUIFrameworkComponents();
+    Utilities::Tutorial::RegisterTutorialComponents();
     Utilities::Audio::RegisterAudioComponents();
     RegisterPileComponents();
     RegisterRaceComponents();
