@@ -60,10 +60,12 @@ start = panel_root("UIStartGame","UIStartGame",{}, [
 write("UIStartGame", start)
 
 # ---------------- race screen
-def skill(name, token, caption, x, color):
+# Each booster button can be moved by the player (the arrange bar); its id keeps its stored place.
+def skill(name, token, caption, x, color, layout_id=None):
     return node(name,[rt((0.5,0),(0.5,0),(x,92),(118,118)), img("#C8CCDAFF",32,True,shadow="#00000040"),
                       {"type":"Button","fields":{"transition":"ColorTint","pressedColor":"#D9D9D9FF","disabledColor":"#B0B0B0FF"}},
-                      {"type":"SkillButton","fields":{"tokenType":token,"activeColor":color,"passiveColor":"#C8CCDAFF"}}],
+                      {"type":"SkillButton","fields":{"tokenType":token,"activeColor":color,"passiveColor":"#C8CCDAFF"}}]
+                     + ([{"type":"UIDraggable","fields":{"id":layout_id}}] if layout_id else []),
         [label("Caption",caption,22,WHITE,True,rt((0,0.5),(1,0.5),(0,4),(0,40)),shadow="#00000050"),
          node("Info",[rt((1,1),(1,1),(-8,-8),(46,46)), img(RED,23,False)],[label("Count","0",24,WHITE,True)]),
          node("Infinite",[rt((1,1),(1,1),(-8,-8),(46,46)), img("#8A5CF0FF",23,False)],infinity_mark("#8A5CF0FF"), active=False)])
@@ -99,12 +101,20 @@ game = panel_root("UIGame","UIGame",{"onEnableAnimation":False,"onDisableAnimati
     button("ExitButton", rt((0,1),(0,1),(52,-216),(72,72)), "#FFFFFFEE", "✕", 34, 36, textcolor=INK),
     button("SettingsButton", rt((1,1),(1,1),(-52,-216),(72,72)), "#FFFFFFEE", "•••", 26, 36, textcolor=INK),
     node("BoosterBar",[rt((0,0),(1,0),(0,92),(-24,150)), img("#FFFFFFAA",44,False)]),
-    skill("hintSkillButton","Clue","CLUE",-260,"#FFB930FF"),
-    skill("swapSkillButton","Swap","SWAP",-130,"#4F8CF0FF"),
-    skill("hindsightSkillButton","Hindsight","BACK",0,"#3DBE7AFF"),
-    skill("newWordSkillButton","NewWord","NEW",130,"#F0606AFF"),
-    skill("radarSkillButton","Radar","RADAR",260,"#8A5CF0FF"),
+    skill("hintSkillButton","Clue","CLUE",-260,"#FFB930FF","booster-clue"),
+    skill("swapSkillButton","Swap","SWAP",-130,"#4F8CF0FF","booster-swap"),
+    skill("hindsightSkillButton","Hindsight","BACK",0,"#3DBE7AFF","booster-hindsight"),
+    skill("newWordSkillButton","NewWord","NEW",130,"#F0606AFF","booster-new-word"),
+    skill("radarSkillButton","Radar","RADAR",260,"#8A5CF0FF","booster-radar"),
+    # Shown while the player arranges the boosters (UIDraggableEditBar on the root).
+    node("ArrangeBar",[rt((0.5,0.5),(0.5,0.5),(0,-40),(600,250)), img("#FFFFFFF2",36,True,shadow="#00000055")], [
+        label("Hint","Drag the buttons where you like them",30,INK,True,rt((0,1),(1,1),(0,-62),(-60,90))),
+        button("ResetButton", rt((0.5,0),(0.5,0),(-135,72),(230,84)), "#8C93B0FF", "Reset", 32, 42),
+        button("DoneButton", rt((0.5,0),(0.5,0),(135,72),(230,84)), GREEN, "Done", 32, 42),
+    ], active=False),
 ], bg=None)
+# The boosters' arrangeable layout, stored under "ui-gameplay".
+game["components"] += [{"type":"UIDraggableManager","fields":{"configKey":"ui-gameplay"}}, {"type":"UIDraggableEditBar"}]
 write("UIGame", game)
 
 # ---------------- end screen
