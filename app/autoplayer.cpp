@@ -23,6 +23,7 @@
 #include "progress/menu/ui_main_menu.h"
 #include "progress/minigame/mini_game_item.h"
 #include "progress/minigame/ui_mini_game.h"
+#include "progress/policy/ui_policy.h"
 
 namespace {
 
@@ -92,6 +93,13 @@ void Autoplayer::BeforeFrame(const std::string& activeScene, double dt) {
 }
 
 void Autoplayer::MenuFrame(double dt) {
+    // A new player accepts the privacy policy before the menu comes.
+    if (UIPolicy* policy = ShownScreen<UIPolicy>()) {
+        if (!policy->Continued()) {
+            Tap(ShownPart(policy->Owner(), "ContinueButton"));
+        }
+        return;
+    }
     if (menuPressed) {
         // Booster selection from the menu: play with what it arms.
         if (UIBoosters* boosters = ShownScreen<UIBoosters>(); boosters && !menuBoostersPressed) {

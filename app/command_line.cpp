@@ -51,6 +51,8 @@ std::string UsageText() {
            "                         on stderr when a scene activates; headless too\n"
            "  --demo                 headless start-up to the menu, then exit\n"
            "  --stats                print frame statistics once a second\n"
+           "  --console              open the testers' console (level, stars, data reset) at\n"
+           "                         start; F10 opens and closes it while playing\n"
            "  --screenshot FILE      save a PNG of the screen (after --screenshot-after seconds)\n"
            "  --screenshot-after S   when to take the screenshot (default 1)\n"
            "  --level N              move the profile to level N and open the game scene there\n"
@@ -132,6 +134,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             o.headless = true;
         } else if (arg == "--stats") {
             o.stats = true;
+        } else if (arg == "--console") {
+            o.console = true;
         } else if (arg == "--screenshot") {
             if (!value(text)) {
                 return result;

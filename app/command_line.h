@@ -27,6 +27,8 @@ struct AppOptions {
     bool traceObjects = false;
     bool demo = false;
     bool stats = false;
+    // open the testers' console once the first screen with a UI is up (F10 opens it any time)
+    bool console = false;
     std::filesystem::path screenshot;
     double screenshotAfter = 1.0;
     // 0 = the profile's level

@@ -18,6 +18,7 @@
 #include "app/command_line.h"
 #include "app/draggable_file_store.h"
 #include "app/menu_links.h"
+#include "app/first_run_link.h"
 #include "app/play_area_backdrop.h"
 #include "app/social_link.h"
 #include "engine/assets/asset_root.h"
@@ -106,6 +107,7 @@ void RegisterScenes() {
     SocialLink::Register();
     RegisterEconomyComponents();
     InstallDraggableFileStore();
+    FirstRunLink::Register();
     for (const char* scene : {"Start", "Loading", "Menu"}) {
         Engine::SceneData::Register(scene);
     }
@@ -222,6 +224,9 @@ struct Loop {
                 if (event.type == SDL_QUIT) {
                     Engine::Application::Quit();
                 }
+                if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F10 && !event.key.repeat) {
+                    FirstRunLink::ConsoleKey();
+                }
                 if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat &&
                     renderer) {
                     Engine::Window& window = renderer->GetWindow();
@@ -258,6 +263,7 @@ struct Loop {
         }
         const auto started = std::chrono::steady_clock::now();
         Engine::Runtime::Step(dt);
+        FirstRunLink::AfterFrame(options);
         gameSeconds += dt;
         Draw();
         if (stats) {
@@ -458,6 +464,7 @@ int main(int argc, char** argv) {
     // The social request layer reads its token, device id, language and server settings from here on.
     Vemra::SocialApi::PlatformWiring::Connect();
     SocialLink::Install();
+    FirstRunLink::Install(options);
     Player::ins();  // loads the profile (or starts a fresh one) before any scene reads it
     if (options.level > 0) {
         // --level moves the profile to that level: the race reads the profile's level throughout

@@ -20,6 +20,7 @@
 #include "gameplay/session/race_names.h"
 #include "progress/profile/player.h"
 #include "progress/settings/settings_manager.h"
+#include "progress/settings/ui_settings.h"
 
 namespace {
 
@@ -87,7 +88,9 @@ void UIGame::BindParts() {
     if (auto* exit = ScreenParts::Find<Engine::UI::Button>(root, kPanel, "ExitButton")) {
         exit->onClick.AddListener([this] { ExitGameButtonClick(); });
     }
-    // The settings button opens the settings panel once that panel is built; until then it is not bound.
+    if (auto* settings = ScreenParts::Find<Engine::UI::Button>(root, kPanel, "SettingsButton")) {
+        settings->onClick.AddListener([this] { SettingsButtonClick(); });
+    }
 }
 
 void UIGame::OnDestroy() {
@@ -303,6 +306,23 @@ void UIGame::UpdateNewWordSkillUI() {
 }
 
 // ---- buttons
+
+void UIGame::SettingsButtonClick() {
+    auto* manager = Utilities::UI::UIManager::ins();
+    if (manager == nullptr) {
+        return;
+    }
+    Engine::Ref<UIGame> self(this);
+    manager->ShowPanel(UISettings::kPanelName, 0, nullptr, 0.0f, false, [self](Engine::Object* panel) {
+        UIGame* screen = self.Get();
+        auto* settings = panel ? panel->GetComponent<UISettings>() : nullptr;
+        if (screen == nullptr || settings == nullptr) {
+            return;
+        }
+        screen->uiSettings = panel;
+        settings->Prepare();
+    });
+}
 
 void UIGame::ExitGameButtonClick() {
     if (auto* manager = Utilities::UI::UIManager::ins()) {

@@ -53,6 +53,8 @@ public:
     Engine::Object* SwapSkillButtonObject() override;
 
     void ExitGameButtonClick();
+    // Opens the settings panel over the race; its music slider only changes the stored value here.
+    void SettingsButtonClick();
 
     void Awake() override;
     // Finds the parts and connects the buttons, once.
@@ -78,7 +80,7 @@ public:
     Engine::Ref<Engine::UI::Text> gameTimerText;
     Engine::Ref<Engine::UI::Image> playerStarImage;
     Engine::Ref<Engine::UI::Text> whichLevelText;
-    Engine::Ref<Engine::Object> uiSettings;  // the settings panel once opened (not built yet)
+    Engine::Ref<Engine::Object> uiSettings;  // the settings panel once opened
 
 private:
     void SetStarBar(Engine::UI::Slider* slider, Engine::Object* fill, Engine::UI::Text* text, int stars,

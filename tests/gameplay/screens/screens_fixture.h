@@ -10,11 +10,13 @@
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/pointer_taps.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_system.h"
 #include "framework/ui/animation_base.h"
+#include "framework/ui/panel_scene.h"
 #include "framework/ui/ui_framework_components.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/ui/ui_panel_data_base.h"
@@ -54,20 +56,7 @@ protected:
         Engine::Input::Main().SetWindowSize(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
         Engine::UI::UISystem::Reset();
         Engine::UI::UISystem::SetScreenSize(kScreen);
-        Engine::Object::Create("EventSystem").AddComponent<Engine::UI::EventSystem>();
-        Engine::Object& canvas = Engine::Object::Create("Canvas");
-        canvas.AddComponent<Engine::UI::Canvas>().scaleMode = Engine::UI::ScaleMode::ConstantPixelSize;
-        Engine::Object& uiObject = Engine::Object::Create("UI");
-        uiObject.SetActive(false);
-        uiObject.SetParent(&canvas, false);
-        auto& rect = uiObject.AddComponent<Engine::UI::RectTransform>();
-        rect.anchorMin = {0.0f, 0.0f};
-        rect.anchorMax = {1.0f, 1.0f};
-        rect.sizeDelta = {0.0f, 0.0f};
-        ui = &uiObject.AddComponent<Utilities::UI::UIManager>();
-        ui->showOnStart = false;
-        uiObject.SetActive(true);
-        ui->data = Utilities::UI::UIPanelDataBase::Load("UIPanelData");
+        ui = PanelScene::Create();
         ASSERT_TRUE(ui->data) << "the shipped panel registry loads";
         // Each test opens the panel it looks at; the session flow's own first game stays out.
         game->Owner().SetActive(false);
@@ -120,27 +109,9 @@ protected:
     }
 
     // Where the named control is drawn now, if it is.
-    static std::optional<glm::vec2> DrawnAt(const std::string& name) {
-        Engine::UI::UISystem::UpdateLayout();
-        for (const auto& item : Engine::UI::UISystem::Collect()) {
-            if (item.graphic->Owner().name == name) {
-                return glm::vec2(item.rect.x + item.rect.width / 2, item.rect.y + item.rect.height / 2);
-            }
-        }
-        return std::nullopt;
-    }
+    static std::optional<glm::vec2> DrawnAt(const std::string& name) { return PointerTaps::DrawnAt(name); }
     // A finger tap on the named control, as a player makes it; false when it is not drawn.
-    static bool Tap(const std::string& name) {
-        const std::optional<glm::vec2> at = DrawnAt(name);
-        if (!at) {
-            return false;
-        }
-        Engine::Input::Main().InjectPointerDown(*at);
-        Frame();
-        Engine::Input::Main().InjectPointerUp(*at);
-        Frame();
-        return true;
-    }
+    static bool Tap(const std::string& name) { return PointerTaps::Tap(name, Frame); }
 
     std::filesystem::path assets;
     Utilities::UI::UIManager* ui = nullptr;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/component_registry.h"
+#include "framework/core/check_internet_manager.h"
 #include "framework/ui/ui_names.h"
 #include "gameplay/pile/playground_scene.h"
 #include "gameplay/scene/game_scene_components.h"
@@ -15,6 +16,8 @@
 #include "progress/chests/chest_names.h"
 #include "progress/economy/economy_components.h"
 #include "progress/menu/menu_names.h"
+#include "progress/policy/first_run_components.h"
+#include "progress/policy/first_run_names.h"
 #include "progress/settings/game_settings.h"
 #include "social/session/vemra_social.h"
 
@@ -39,11 +42,15 @@ AssetReferenceInputs GameInputs(const std::filesystem::path& root) {
     RegisterPlaygroundScene();
     Engine::ComponentRegistry::RegisterOnce<Vemra::SocialApi::VemraSocial>("VemraSocial");
     RegisterEconomyComponents();
+    RegisterFirstRunComponents();
     AssetReferenceInputs inputs;
     inputs.root = root;
     inputs.isComponent = [](std::string_view type) { return Engine::ComponentRegistry::Has(type); };
     inputs.codePanels = Names(RaceNames::Panels::All);
-    inputs.codeDialogs = {Utilities::UI::UIDialogs::Default};
+    for (const char* panel : FirstRunNames::Panels::All) {
+        inputs.codePanels.emplace_back(panel);
+    }
+    inputs.codeDialogs = {Utilities::UI::UIDialogs::Default, Utilities::CheckInternetManager::kWarningDialog};
     inputs.codeSounds = Names(RaceNames::Sounds::All);
     inputs.codeTerms = Names(RaceNames::Terms::All);
     for (const char* panel : {MenuNames::kMenuPanel, MenuNames::kChestPanel, MenuNames::kBoostersPanel}) {
@@ -57,6 +64,11 @@ AssetReferenceInputs GameInputs(const std::filesystem::path& root) {
     for (const char* term : {MenuNames::kTermLevel, MenuNames::kTermFull}) {
         inputs.codeTerms.emplace_back(term);
     }
+    for (const char* term : FirstRunNames::Terms::All) {
+        inputs.codeTerms.emplace_back(term);
+    }
+    inputs.codeTerms.emplace_back(Utilities::CheckInternetManager::kTermNoInternetConnection);
+    inputs.codeTerms.emplace_back(Utilities::CheckInternetManager::kTermWarning);
     for (int type = 0; type < 5; ++type) {
         inputs.codeTerms.emplace_back(StreakTypeName(static_cast<StreakType>(type)));
     }
