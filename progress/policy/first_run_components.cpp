@@ -7,6 +7,8 @@
 #include "framework/core/open_url_by_country.h"
 #include "progress/catalogue/localized_text.h"
 #include "progress/console/console_manager.h"
+#include "progress/levelup/ui_fake_level_up.h"
+#include "progress/levelup/ui_fake_level_up_item.h"
 #include "progress/policy/ui_policy.h"
 #include "progress/settings/custom_toggle.h"
 #include "progress/settings/toggle_swap.h"
@@ -24,4 +26,6 @@ void RegisterFirstRunComponents() {
     ComponentRegistry::RegisterOnce<ToggleSwap>("ToggleSwap");
     ComponentRegistry::RegisterOnce<CustomToggle>("CustomToggle");
     ComponentRegistry::RegisterOnce<ConsoleManager>("ConsoleManager");
+    ComponentRegistry::RegisterOnce<UIFakeLevelUp>("UIFakeLevelUp");
+    ComponentRegistry::RegisterOnce<UIFakeLevelUpItem>("UIFakeLevelUpItem");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
 // Registers the components of the first-run and settings screens (policy, settings with its toggles,
-// the testers' console) and the framework's label, link and connection helpers for scene and panel data.
+// the testers' console, the level-up feed) and the framework's label, link and connection helpers for scene
+// and panel data.
 void RegisterFirstRunComponents();

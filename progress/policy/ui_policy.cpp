@@ -6,7 +6,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/core/find_extensions.h"
+#include "framework/scenes/scene_loader.h"
 #include "progress/profile/player.h"
+#include "progress/settings/settings_manager.h"
 
 namespace {
 
@@ -70,8 +72,12 @@ Engine::Routine UIPolicy::Continue() {
     // The menu load outlives this screen: the menu releases the policy panel as it shows itself.
     std::function<void()> completion = loadMenu;
     if (!completion) {
-        Engine::Logger::Error(std::string(kPanelName) + ": nobody to load the menu");
-        co_return;
+        // Opened without the menu's load: the menu scene starts again and finds the policy accepted.
+        completion = [] {
+            const SettingsManager* manager = SettingsManager::ins();
+            Utilities::SceneLoader::Load(manager ? manager->gameSettings.sceneMenu
+                                                 : GameSettings().sceneMenu);
+        };
     }
     if (const CloudFetch& fetch = CurrentCloudFetch()) {
         fetch(std::move(completion));

@@ -26,7 +26,8 @@ public:
     Engine::Ref<Engine::UI::Text> versionText;
     // The running continue routine (at most one).
     Engine::RoutineHandle continueRoutine;
-    // Set by the menu that shows the screen: its loading cover and its menu load.
+    // Set by the menu that shows the screen: its loading cover and its menu load (none: the menu scene
+    // is loaded again, and opens without the policy now that it is accepted).
     std::function<void()> showLoadingCover;
     std::function<void()> loadMenu;
 

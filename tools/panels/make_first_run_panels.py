@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the first-run and settings panels into assets/Panels/: the privacy policy (UIPolicy), the
-settings panel (UISettings) and the testers' console (UIConsole), as JSON object trees of the engine's
-UI controls. The output is committed; edit this script and run it again rather than editing the JSON.
+settings panel (UISettings) and the testers' console (UIConsole), and the level-up feed's toast into
+assets/Prefabs/Menu/UIFakeLevelUpItem.json, as JSON object trees of the engine's UI controls. The output is committed; edit this script and run it again rather than editing the JSON.
 Run: python3 tools/panels/make_first_run_panels.py [--check] [panel folder]
 """
 
@@ -147,5 +147,23 @@ console = panel_root("UIConsole", "ConsoleManager", {"isPopup": True}, [
     ]),
 ], bg=DIM)
 write("UIConsole", console)
+
+
+# ---- the level-up feed's toast: a template the feed copies under itself
+PREFABS = os.path.join(OUT, "..", "Prefabs", "Menu")
+toast = node("UIFakeLevelUpItem", [
+    rt((0.5, 1), (0.5, 1), (0, 0), (470, 104), (0.5, 1)), img(WHITE, 52, False, shadow=SHADOW),
+    {"type": "UIFakeLevelUpItem", "fields": {
+        "onEnableAnimation": True, "enableAnimationSequence": [{"animation": "PanelShow", "disableSelf": False}],
+        "onDisableAnimation": True, "disableAnimationSequence": [{"animation": "PanelHide", "disableSelf": False}]}},
+    {"type": "LayoutElement", "fields": {"preferredHeight": 104}}], [
+    node("profilePic", [rt((0, 0.5), (0, 0.5), (54, 0), (84, 84)), img(LILAC, 42, False, sprite="AvatarDefault")]),
+    label("botName", "", 32, INK, True, rt((0, 1), (1, 1), (56, -32), (-220, 44)), align="MiddleLeft"),
+    term(label("LevelCaption", "", 26, SOFT, False, rt((0, 0), (0, 0), (210, 30), (200, 36)), align="MiddleLeft"),
+         "ReachedLevel"),
+    label("botLevel", "", 30, GOLD, True, rt((0, 0), (0, 0), (350, 30), (80, 36)), align="MiddleLeft"),
+    node("countryImage", [rt((1, 0.5), (1, 0.5), (-56, 0), (66, 44)), img(WHITE, 8, False, sprite="Flag__Default")]),
+])
+OUTPUT.write_text(os.path.join(PREFABS, "UIFakeLevelUpItem.json"), json.dumps(toast, indent=2, ensure_ascii=False) + "\n")
 
 OUTPUT.finish()

@@ -3,6 +3,7 @@
 #include "engine/core/app_identity.h"
 #include "engine/ui/rect_transform.h"
 #include "first_run_fixture.h"
+#include "framework/scenes/scene_loader.h"
 #include "progress/policy/ui_policy.h"
 
 namespace {
@@ -82,6 +83,21 @@ TEST_F(PolicyTest, ACloudCopyReplacesTheNewProfileBeforeTheMenu) {
     Wait(4.0);
     ASSERT_EQ(menuLoads.size(), 1u);
     EXPECT_EQ(menuCoins, 777);
+}
+
+TEST_F(PolicyTest, WithoutTheMenusLoadTheMenuSceneStartsAgain) {
+    int menuStarts = 0;
+    Engine::SceneManager::RegisterScene("Menu", [&](Engine::Scene&) { ++menuStarts; });
+    // A loading scene that goes straight on to what it is asked for.
+    Engine::SceneManager::RegisterScene("Loading", [](Engine::Scene&) {
+        Engine::SceneManager::LoadScene(Utilities::SceneLoader::targetScene);
+    });
+    UIPolicy* policy = Open<UIPolicy>("UIPolicy");
+    ASSERT_NE(policy, nullptr);
+    ASSERT_TRUE(Tap("ContinueButton"));
+    Wait(6.0);
+    EXPECT_EQ(menuStarts, 1);
+    EXPECT_TRUE(Player::ins().Policy);
 }
 
 TEST_F(PolicyTest, TheLongTextScrollsUnderTheFinger) {
