@@ -16,7 +16,9 @@
 #include "gameplay/data/bot_data.h"
 #include "progress/console/console_manager.h"
 #include "progress/levelup/level_up_feed_sources.h"
+#include "progress/menu/menu_hooks.h"
 #include "progress/policy/first_run_components.h"
+#include "progress/settings/ui_settings.h"
 #include "social/session/vemra_social.h"
 
 namespace {
@@ -47,6 +49,11 @@ void FirstRunLink::Register() {
 }
 
 void FirstRunLink::Install(const AppOptions& options) {
+    MenuHooks::prepareSettings = [](Engine::Object* panel) {
+        if (UISettings* settings = panel ? panel->GetComponent<UISettings>() : nullptr) {
+            settings->Prepare();
+        }
+    };
     LevelUpFeedSources::isAuthenticated = [] {
         const Vemra::SocialApi::VemraSocial* social = Vemra::SocialApi::VemraSocial::ins();
         return social != nullptr && social->isAuthenticated;

@@ -13,6 +13,7 @@
 #include "progress/menu/menu_names.h"
 #include "progress/menu/ui_main_menu.h"
 #include "progress/menu/ui_menu.h"
+#include "progress/policy/ui_policy.h"
 #include "progress/profile/player.h"
 
 void MenuManager::Deserialize(const nlohmann::json& fields) {
@@ -38,8 +39,28 @@ void MenuManager::FirstInstallCheck() {
     }
     Utilities::UI::UIManager* ui = Utilities::UI::UIManager::ins();
     if (ui && ui->data && Utilities::UI::UIPanelDataBase::FindIn(ui->data->panels, MenuNames::kPolicyPanel)) {
-        // The policy screen calls LoadMenu once it is accepted.
-        ui->ShowPanel(MenuNames::kPolicyPanel);
+        // The policy screen covers the screen and calls LoadMenu once it is accepted.
+        ui->ShowPanel(MenuNames::kPolicyPanel, 0, nullptr, 0.0f, false,
+                      [self = Engine::Ref<MenuManager>(this)](Engine::Object* panel) {
+                          UIPolicy* policy = panel ? panel->GetComponent<UIPolicy>() : nullptr;
+                          if (policy == nullptr || !self) {
+                              return;
+                          }
+                          // The policy is read first; the cover comes back when it is accepted.
+                          if (Engine::Object* cover = self->loadingPanel.Get()) {
+                              cover->SetActive(false);
+                          }
+                          policy->showLoadingCover = [self] {
+                              if (Engine::Object* cover = self ? self->loadingPanel.Get() : nullptr) {
+                                  cover->SetActive(true);
+                              }
+                          };
+                          policy->loadMenu = [self] {
+                              if (MenuManager* manager = self.Get()) {
+                                  manager->LoadMenu();
+                              }
+                          };
+                      });
         return;
     }
     Engine::Logger::Debug("MenuManager: no \"UIPolicy\" panel; the menu opens without it");

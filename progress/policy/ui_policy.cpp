@@ -69,16 +69,22 @@ Engine::Routine UIPolicy::Continue() {
                               ": the accepted policy could not be saved: " + saved.message);
     }
     OnPolicyAccepted().Invoke();
-    // The menu load outlives this screen: the menu releases the policy panel as it shows itself.
-    std::function<void()> completion = loadMenu;
-    if (!completion) {
+    std::function<void()> load = loadMenu;
+    if (!load) {
         // Opened without the menu's load: the menu scene starts again and finds the policy accepted.
-        completion = [] {
+        load = [] {
             const SettingsManager* manager = SettingsManager::ins();
             Utilities::SceneLoader::Load(manager ? manager->gameSettings.sceneMenu
                                                  : GameSettings().sceneMenu);
         };
     }
+    // The screen gives way once the menu is on its way (under the cover).
+    std::function<void()> completion = [self = Engine::Ref<UIPolicy>(this), load] {
+        load();
+        if (UIPolicy* policy = self.Get()) {
+            policy->Hide();
+        }
+    };
     if (const CloudFetch& fetch = CurrentCloudFetch()) {
         fetch(std::move(completion));
     } else {

@@ -56,8 +56,8 @@ TEST_F(PolicyTest, TwoTapsOnContinueCoverSaveAndLoadTheMenuOnce) {
     ASSERT_TRUE(Tap("ContinueButton"));
     ASSERT_TRUE(Tap("ContinueButton"));
     Wait(5.0);
-    ASSERT_TRUE(Tap("ContinueButton")) << "still drawn until the menu replaces it";
-    Wait(1.0);
+    EXPECT_FALSE(Tap("ContinueButton")) << "the screen gives way to the menu";
+    EXPECT_EQ(Shown<UIPolicy>(), nullptr);
 
     ASSERT_EQ(covers.size(), 1u);
     EXPECT_NEAR(covers[0], 0.5, 0.1);
