@@ -17,8 +17,8 @@
 #include "app/autoplayer.h"
 #include "app/command_line.h"
 #include "app/draggable_file_store.h"
-#include "app/menu_links.h"
 #include "app/first_run_link.h"
+#include "app/menu_links.h"
 #include "app/play_area_backdrop.h"
 #include "app/social_link.h"
 #include "engine/assets/asset_root.h"
@@ -58,6 +58,7 @@
 #include "progress/economy/economy_components.h"
 #include "progress/menu/menu_manager.h"
 #include "progress/menu/ui_menu.h"
+#include "progress/policy/ui_policy.h"
 #include "progress/profile/player.h"
 #include "progress/settings/settings_manager.h"
 #include "social/session/vemra_social.h"
@@ -181,6 +182,13 @@ bool HomeScreenShown() {
     return menu && menu->Owner().ActiveInHierarchy() && !Utilities::Fader::OverlayColour().a;
 }
 
+// A fresh profile first meets the privacy policy in the menu scene; for the demo that is the menu
+// reached too (nobody is there to accept it).
+bool PolicyScreenShown() {
+    const UIPolicy* policy = Engine::SceneManager::FindObjectOfType<UIPolicy>();
+    return policy && policy->Owner().ActiveInHierarchy() && !Utilities::Fader::OverlayColour().a;
+}
+
 struct Loop {
     const AppOptions& options;
     Engine::Renderer* renderer = nullptr;  // nullptr when nothing is drawn
@@ -301,7 +309,7 @@ struct Loop {
             }
         }
         if (options.demo && Engine::SceneManager::ActiveSceneName() == "Menu" &&
-            !Utilities::Fader::OverlayColour().a && HomeScreenShown()) {
+            !Utilities::Fader::OverlayColour().a && (HomeScreenShown() || PolicyScreenShown())) {
             reachedMenu = true;
             return false;
         }

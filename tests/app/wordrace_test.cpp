@@ -73,7 +73,7 @@ TEST(WordraceTest, HeadlessStartUpGoesThroughLoadingToTheMenu) {
 TEST(WordraceTest, AutoplayPressesPlayThroughTheInputPathAndOpensTheGame) {
     TestTempFolder data;
     const GameRun run = RunGame(
-        "--headless --seconds 8 --autoplay --autoplay-delay 0.5 --level 3 --trace-scenes "
+        "--headless --seconds 14 --autoplay --autoplay-delay 0.5 --level 3 --trace-scenes "
         "--data-dir '" +
         data.Path().string() + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;

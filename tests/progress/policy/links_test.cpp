@@ -5,9 +5,9 @@
 #include "engine/ui/text.h"
 #include "first_run_fixture.h"
 #include "framework/core/localization_extension.h"
-#include "framework/core/localized_text.h"
 #include "framework/core/open_url.h"
 #include "framework/core/open_url_by_country.h"
+#include "progress/catalogue/localized_text.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ TEST_F(LinksTest, LabelIsUpperCasedByNeutralRulesAfterItsTranslation) {
     object.SetParent(&ui->Owner(), false);
     object.AddComponent<Engine::UI::RectTransform>();
     auto& label = object.AddComponent<Engine::UI::Text>();
-    object.AddComponent<Utilities::LocalizedText>().term = "Vibration";
+    object.AddComponent<LocalizedText>().term = "Vibration";
     object.AddComponent<Utilities::LocalizationExtension>();
     object.SetActive(true);
     EXPECT_EQ(label.text, "Titreşim") << "translated when shown";
