@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "framework/ui/ui_draggable_edit_bar.h"
 #include "framework/ui/ui_manager.h"
 #include "gameplay/bot/bot_player.h"
 #include "gameplay/level/level_manager.h"
@@ -93,7 +94,35 @@ void UIGame::BindParts() {
     }
 }
 
+void UIGame::OnEnable() {
+    UIElement::OnEnable();
+    if (arrangeListener == 0) {
+        arrangeListener = UISettings::ArrangeRequested().AddListener([this] { BeginArrange(); });
+    }
+}
+
+void UIGame::OnDisable() {
+    StopListeningForArrange();
+    UIElement::OnDisable();
+}
+
+void UIGame::StopListeningForArrange() {
+    if (arrangeListener != 0) {
+        UISettings::ArrangeRequested().RemoveListener(arrangeListener);
+        arrangeListener = 0;
+    }
+}
+
+void UIGame::BeginArrange() {
+    if (auto* bar = Owner().GetComponent<Utilities::UI::UIDraggableEditBar>()) {
+        bar->Begin();
+    } else {
+        Engine::Logger::Error("UIGame: no UIDraggableEditBar on the race screen to arrange");
+    }
+}
+
 void UIGame::OnDestroy() {
+    StopListeningForArrange();
     if (RaceLinks::screen == this) {
         RaceLinks::screen = nullptr;
     }

@@ -60,6 +60,9 @@ public:
     // Finds the parts and connects the buttons, once.
     void BindParts();
     bool partsBound = false;
+    // While the race screen is up, the settings panel's "arrange the buttons" starts its edit bar.
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     // parts, found by name when the panel is created
@@ -83,6 +86,9 @@ public:
     Engine::Ref<Engine::Object> uiSettings;  // the settings panel once opened
 
 private:
+    void BeginArrange();
+    void StopListeningForArrange();
+    int arrangeListener = 0;
     void SetStarBar(Engine::UI::Slider* slider, Engine::Object* fill, Engine::UI::Text* text, int stars,
                     int maxStar, Engine::TweenHandle& tween);
     // Clue, swap and radar: the per-game count with an optional unlimited form.

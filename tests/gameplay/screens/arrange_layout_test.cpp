@@ -5,6 +5,7 @@
 #include "framework/ui/ui_draggable_manager.h"
 #include "gameplay/screens/screens_fixture.h"
 #include "gameplay/screens/ui_game.h"
+#include "progress/settings/ui_settings.h"
 
 namespace {
 
@@ -49,7 +50,8 @@ TEST_F(ArrangeLayoutTest,
     const Engine::Rect first = Drawn(*hint);
     EXPECT_FALSE(Shown(*panel, "ArrangeBar"));
 
-    panel->GetComponent<Utilities::UI::UIDraggableEditBar>()->Begin();
+    // What the settings panel's "arrange the buttons" fires: the race screen starts its edit bar.
+    UISettings::ArrangeRequested().Invoke();
     Frame();
     EXPECT_TRUE(Shown(*panel, "ArrangeBar"));
     EXPECT_FALSE(hint->GetComponent<Engine::UI::Button>()->Enabled())
