@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/assets/component_registry.h"
-#include "engine/assets/prefabs.h"
 #include "engine/core/logger.h"
 #include "engine/core/object.h"
 #include "engine/ui/text.h"
@@ -53,19 +52,9 @@ void ChestRewards::Prepare(const ChestReward& reward, ChestType type) {
 }
 
 void ChestRewards::FillRows() {
-    rows.clear();
-    for (const UsableItemReward& line : chestReward.usableItemRewards) {
-        Engine::Object* row = Engine::Prefabs::Instantiate(usableItemRewardItemPrefab, rewardsContent.Get());
-        UsableItemRewardItem* item = row ? row->GetComponent<UsableItemRewardItem>() : nullptr;
-        if (!item) {
-            // The reward is still granted on claim; only its row is missing from the card.
-            Engine::Logger::Error("ChestRewards: reward row template \"" + usableItemRewardItemPrefab +
-                                  "\" gives no UsableItemRewardItem");
-            continue;
-        }
-        item->Prepare(line);
-        rows.emplace_back(item);
-    }
+    // A row whose template is broken is logged and left out; the reward is still granted on claim.
+    rows = UsableItemRewardItem::CreateRows(usableItemRewardItemPrefab, rewardsContent.Get(),
+                                            chestReward.usableItemRewards);
 }
 
 Engine::Routine ChestRewards::ShowCard() {

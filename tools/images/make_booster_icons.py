@@ -8,12 +8,11 @@ Run: python3 tools/images/make_booster_icons.py [--check] [output folder]
 
 import math
 import os
-import struct
 import sys
-import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
 from generated_files import GeneratedFiles  # noqa: E402
+from png_image import png_bytes  # noqa: E402
 
 SIZE = 128
 WHITE = (0xFF, 0xFF, 0xFF)
@@ -158,19 +157,6 @@ def star_cover(px, py, points):
     return 0.5 + nearest if inside else 0.5 - nearest
 
 
-def png_bytes(pixel):
-    rows = bytearray()
-    for y in range(SIZE):
-        rows.append(0)  # no filter
-        for x in range(SIZE):
-            rows.extend(pixel(x, y))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) +
-            chunk(b"IEND", b""))
 
 
 def main():
@@ -180,8 +166,8 @@ def main():
     output = GeneratedFiles("--check" in sys.argv[1:], "python3 tools/images/make_booster_icons.py")
     for name, top, bottom, sign in ICONS:
         output.write_bytes(os.path.join(out, name + ".png"),
-                           png_bytes(lambda x, y: booster_pixel(x, y, top, bottom, sign)))
-    output.write_bytes(os.path.join(out, "Coin.png"), png_bytes(coin_pixel))
+                           png_bytes(SIZE, SIZE, lambda x, y: booster_pixel(x, y, top, bottom, sign)))
+    output.write_bytes(os.path.join(out, "Coin.png"), png_bytes(SIZE, SIZE, coin_pixel))
     output.finish()
 
 

@@ -8,12 +8,11 @@ Run: python3 tools/images/make_feed_pictures.py [--check] [output folder]
 
 import math
 import os
-import struct
 import sys
-import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
 from generated_files import GeneratedFiles  # noqa: E402
+from png_image import png_bytes  # noqa: E402
 
 FLAG_W, FLAG_H = 96, 64
 AVATAR = 128
@@ -198,19 +197,6 @@ AVATARS = [("AvatarDefault", "Default", 0)] + [("AvatarMale%d" % k, "Male", k) f
           [("AvatarFemale%d" % k, "Female", k) for k in range(1, 5)]
 
 
-def png_bytes(width, height, pixel):
-    rows = bytearray()
-    for y in range(height):
-        rows.append(0)  # no filter
-        for x in range(width):
-            rows.extend(pixel(x, y))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) +
-            chunk(b"IEND", b""))
 
 
 def main():

@@ -6,12 +6,11 @@ Run: python3 tools/images/make_icon.py [--check] [output file]
 
 import math
 import os
-import struct
 import sys
-import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
 from generated_files import GeneratedFiles  # noqa: E402
+from png_image import png_bytes  # noqa: E402
 
 SIZE = 256
 TILE_TOP = (0x6C, 0x5C, 0xE7)
@@ -62,19 +61,6 @@ def pixel(x, y):
     return colour + (round(255 * tile),)
 
 
-def png_bytes():
-    rows = bytearray()
-    for y in range(SIZE):
-        rows.append(0)  # no filter
-        for x in range(SIZE):
-            rows.extend(pixel(x, y))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) +
-            chunk(b"IEND", b""))
 
 
 def main():
@@ -82,7 +68,7 @@ def main():
     out = files[0] if files else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Icons", "wordrace.png")
     output = GeneratedFiles("--check" in sys.argv[1:], "python3 tools/images/make_icon.py")
-    output.write_bytes(out, png_bytes())
+    output.write_bytes(out, png_bytes(SIZE, SIZE, pixel))
     output.finish()
 
 

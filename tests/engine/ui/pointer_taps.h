@@ -7,6 +7,8 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_system.h"
@@ -14,6 +16,20 @@
 // Finger taps on drawn controls, found by their object's name, as a player makes them: down in one
 // frame, up in the next, through the pointer the window loop feeds.
 namespace PointerTaps {
+
+// One fixed frame of `dt` seconds, with the pointer's frame edges as the window loop gives them.
+inline void StepFrame(float dt) {
+    Engine::Runtime::Step(dt);
+    Engine::Input::Main().BeginFrame();
+}
+
+// Runs `frame` until `seconds` of unscaled time have passed.
+inline void WaitFor(double seconds, const std::function<void()>& frame) {
+    const double until = Engine::Time::UnscaledTime() + seconds - 1e-6;
+    while (Engine::Time::UnscaledTime() < until) {
+        frame();
+    }
+}
 
 // Where the named control is drawn now (its centre), if it is.
 inline std::optional<glm::vec2> DrawnAt(const std::string& name) {

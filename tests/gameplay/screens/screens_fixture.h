@@ -73,16 +73,8 @@ protected:
     }
 
     // One fixed frame, with the pointer's frame edges as the window loop gives them.
-    static void Frame() {
-        Engine::Runtime::Step(kFrame);
-        Engine::Input::Main().BeginFrame();
-    }
-    static void Wait(double seconds) {
-        const double until = Engine::Time::UnscaledTime() + seconds - 1e-6;
-        while (Engine::Time::UnscaledTime() < until) {
-            Frame();
-        }
-    }
+    static void Frame() { PointerTaps::StepFrame(kFrame); }
+    static void Wait(double seconds) { PointerTaps::WaitFor(seconds, Frame); }
 
     // The shown panel of this name under the UI manager, or nullptr.
     Engine::Object* Panel(const std::string& name) const {

@@ -15,6 +15,7 @@
 #include "engine/localization/localization.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/pointer_taps.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_components.h"
@@ -83,16 +84,8 @@ protected:
     }
 
     // One fixed frame, with the pointer's frame edges as the window loop gives them.
-    static void Frame() {
-        Engine::Runtime::Step(kFrame);
-        Engine::Input::Main().BeginFrame();
-    }
-    static void Wait(double seconds) {
-        const double until = Engine::Time::UnscaledTime() + seconds - 1e-6;
-        while (Engine::Time::UnscaledTime() < until) {
-            Frame();
-        }
-    }
+    static void Frame() { PointerTaps::StepFrame(kFrame); }
+    static void Wait(double seconds) { PointerTaps::WaitFor(seconds, Frame); }
 
     // Shows a panel through the UI manager and answers its component once loaded.
     template <class T>
@@ -129,27 +122,9 @@ protected:
     }
 
     // Where the named control is drawn now, if it is.
-    static std::optional<glm::vec2> DrawnAt(const std::string& name) {
-        Engine::UI::UISystem::UpdateLayout();
-        for (const auto& item : Engine::UI::UISystem::Collect()) {
-            if (item.graphic->Owner().name == name) {
-                return glm::vec2(item.rect.x + item.rect.width / 2, item.rect.y + item.rect.height / 2);
-            }
-        }
-        return std::nullopt;
-    }
+    static std::optional<glm::vec2> DrawnAt(const std::string& name) { return PointerTaps::DrawnAt(name); }
     // A finger tap on the named control, as a player makes it; false when it is not drawn.
-    static bool Tap(const std::string& name) {
-        const std::optional<glm::vec2> at = DrawnAt(name);
-        if (!at) {
-            return false;
-        }
-        Engine::Input::Main().InjectPointerDown(*at);
-        Frame();
-        Engine::Input::Main().InjectPointerUp(*at);
-        Frame();
-        return true;
-    }
+    static bool Tap(const std::string& name) { return PointerTaps::Tap(name, Frame); }
 
     Engine::Random random;
     std::unique_ptr<Engine::Random::ScopedOverride> randomOverride;

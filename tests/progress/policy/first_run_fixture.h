@@ -93,16 +93,8 @@ protected:
         ASSERT_NE(ui, nullptr);
     }
 
-    static void Frame() {
-        Engine::Runtime::Step(kFrame);
-        Engine::Input::Main().BeginFrame();
-    }
-    static void Wait(double seconds) {
-        const double until = Engine::Time::UnscaledTime() + seconds - 1e-6;
-        while (Engine::Time::UnscaledTime() < until) {
-            Frame();
-        }
-    }
+    static void Frame() { PointerTaps::StepFrame(kFrame); }
+    static void Wait(double seconds) { PointerTaps::WaitFor(seconds, Frame); }
     static bool Tap(const std::string& name) { return PointerTaps::Tap(name, Frame); }
 
     // Opens a panel through the UI manager and returns its component once it is up.
