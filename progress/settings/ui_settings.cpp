@@ -58,6 +58,10 @@ void UISettings::FindParts() {
 }
 
 void UISettings::Prepare() {
+    // The openers prepare the panel as it loads, while it is still inactive and before its Awake.
+    if (!soundSlider) {
+        FindParts();
+    }
     if (!bound) {
         bound = true;
         if (auto* slider = soundSlider.Get()) {

@@ -50,9 +50,11 @@ TEST_F(ArrangeLayoutTest,
     const Engine::Rect first = Drawn(*hint);
     EXPECT_FALSE(Shown(*panel, "ArrangeBar"));
 
-    // What the settings panel's "arrange the buttons" fires: the race screen starts its edit bar.
-    UISettings::ArrangeRequested().Invoke();
-    Frame();
+    // The race's settings button, then the settings panel's "arrange the buttons".
+    ASSERT_TRUE(Tap("SettingsButton"));
+    Wait(1.0);
+    ASSERT_TRUE(Tap("ArrangeButton"));
+    Wait(1.0);
     EXPECT_TRUE(Shown(*panel, "ArrangeBar"));
     EXPECT_FALSE(hint->GetComponent<Engine::UI::Button>()->Enabled())
         << "a booster cannot fire while arranging";

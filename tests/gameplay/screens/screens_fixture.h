@@ -24,6 +24,7 @@
 #include "gameplay/screens/screen_parts.h"
 #include "gameplay/screens/screens_components.h"
 #include "gameplay/session/race_fixture.h"
+#include "progress/policy/first_run_components.h"
 #include "progress/settings/settings_manager.h"
 
 // The race's headless scene with the shipped panels on a screen canvas behind the shipped panel
@@ -51,6 +52,7 @@ protected:
         Engine::UI::RegisterUIComponents();
         Utilities::UI::RegisterUIFrameworkComponents();
         RegisterScreenComponents();
+        RegisterFirstRunComponents();  // the settings panel the race's settings button opens
 
         Engine::Input::Main().Reset();
         Engine::Input::Main().SetWindowSize(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));

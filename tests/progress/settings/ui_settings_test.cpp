@@ -39,13 +39,14 @@ protected:
         Utilities::Audio::SoundManagerBase::musicSource = source;
     }
 
-    // Opens the panel as the settings buttons do: shown, then prepared.
+    // Opens the panel as the settings buttons do: prepared as it loads, before it first shows.
     UISettings* OpenSettings() {
-        UISettings* panel = Open<UISettings>("UISettings");
-        if (panel != nullptr) {
-            panel->Prepare();
-            Frame();
-        }
+        UISettings* panel = Open<UISettings>("UISettings", [](Engine::Object* loaded) {
+            if (auto* settings = loaded ? loaded->GetComponent<UISettings>() : nullptr) {
+                settings->Prepare();
+            }
+        });
+        Frame();
         return panel;
     }
 
