@@ -99,7 +99,7 @@ def slider(name, y, label_term):
 
 
 settings = panel_root("UISettings", "UISettings", {"isPopup": True}, [
-    node("Window", [rt((0.5, 0.5), (0.5, 0.5), (0, 0), (620, 960)), img(WHITE, 56, True, shadow=SHADOW)], [
+    node("Window", [rt((0.5, 0.5), (0.5, 0.5), (0, 0), (620, 1000)), img(WHITE, 56, True, shadow=SHADOW)], [
         node("HeaderBar", [rt((0, 1), (1, 1), (0, -70), (-48, 110)), img(VIOLET, 40)],
              [term(label("Header", "", 46, WHITE, True, shadow="#00000040"), "SettingsTitle")]),
         *slider("SoundSlider", -190, "Sound"),
@@ -107,9 +107,9 @@ settings = panel_root("UISettings", "UISettings", {"isPopup": True}, [
         term(label("VibrationLabel", "", 36, INK, True, rt((0.5, 1), (0.5, 1), (-90, -520), (320, 70)),
                    align="MiddleLeft"), "Vibration"),
         switch("VibrationToggle", rt((0.5, 1), (0.5, 1), (185, -520), (130, 70)), True),
-        plain_button("ArrangeButton", rt((0.5, 1), (0.5, 1), (0, -650), (500, 96)), BLUE, "ArrangeButtons", 34),
-        plain_button("ContactUsButton", rt((0.5, 0), (0.5, 0), (0, 250), (500, 96)), LILAC, "ContactUs", 34),
-        plain_button("ExitButton", rt((0.5, 0), (0.5, 0), (0, 130), (500, 100)), GOLD, "SaveAndClose", 38),
+        plain_button("ArrangeButton", rt((0.5, 1), (0.5, 1), (0, -630), (500, 96)), BLUE, "ArrangeButtons", 34),
+        plain_button("ContactUsButton", rt((0.5, 0), (0.5, 0), (0, 260), (500, 96)), LILAC, "ContactUs", 34),
+        plain_button("ExitButton", rt((0.5, 0), (0.5, 0), (0, 140), (500, 100)), GOLD, "SaveAndClose", 38),
         label("VersionText", "", 26, SOFT, False, rt((0, 0), (1, 0), (0, 44), (0, 44))),
     ]),
 ], bg=DIM)

@@ -192,6 +192,14 @@ TEST_P(ScreensLayoutTest, EveryScreenFitsThePlayAreaWithNothingOnTopOfAnything) 
     ASSERT_TRUE(Tap("nextLevelButton"));
     Wait(1.0);
     CheckLayout("booster selection");
+
+    // The settings panel over a race, where it also offers arranging the buttons.
+    ui->ReleasePanels();
+    adapter.ShowGame();
+    Wait(1.2);
+    ASSERT_TRUE(Tap("SettingsButton"));
+    Wait(1.0);
+    CheckLayout("settings in a race");
 }
 
 // The menu's economy screens (mini game, market, purchase confirmation) in the same windows, in
