@@ -10,6 +10,8 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_system.h"
 #include "framework/scenes/fader.h"
+#include "framework/tutorial/tutorial_manager.h"
+#include "framework/tutorial/tutorial_step.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/player/player_manager.h"
 #include "gameplay/screens/screen_parts.h"
@@ -38,6 +40,36 @@ T* ShownScreen() {
 const Engine::Object* ShownPart(Engine::Object& root, const char* name) {
     const Engine::Object* part = ScreenParts::FindNamed(root, name);
     return part && part->ActiveInHierarchy() && !part->IsDestroying() ? part : nullptr;
+}
+
+// What a player presses to end the tutorial step on screen: its element, the highlight or anywhere
+// (the click-anywhere layer); nullptr when no step is showing or it ends by itself (a timer, an event).
+const Engine::Object* TutorialStepPress() {
+    using namespace Utilities::Tutorial;
+    TutorialManager* manager = TutorialManager::ins();
+    if (manager == nullptr) {
+        return nullptr;
+    }
+    for (TutorialStep* step : Engine::SceneManager::FindObjectsOfType<TutorialStep>()) {
+        if (!step->IsShowing()) {
+            continue;
+        }
+        switch (step->trigger) {
+            case TriggerType::ClickAnyWhere:
+                return manager->_clickAnyWhere.Get();
+            case TriggerType::ClickHighlight:
+                return manager->_highlight.Get();
+            case TriggerType::ButonClick:
+                if (step->showScreen) {
+                    return step->screenModule.screen.Get();
+                }
+                return step->uiElements.empty() ? nullptr : step->uiElements.front().Get();
+            case TriggerType::Timer:
+            case TriggerType::Condition:
+                return nullptr;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -132,6 +164,15 @@ void Autoplayer::MenuFrame(double dt) {
     UIMainMenu* home = ShownScreen<UIMainMenu>();
     if (!home || home->Busy()) {
         return;  // the entry sequence or a chest opening is under way
+    }
+    // A tutorial step on screen: press what it asks for, as a new player follows it.
+    if (const Engine::Object* press = TutorialStepPress()) {
+        if (AfterReaction(dt) && Tap(press)) {
+            waited = 0.0;
+            // The step that asks for the play button also starts the game.
+            menuPressed = home->playButton && press == &home->playButton->Owner();
+        }
+        return;
     }
     // An opened chest: claim it once the reward card shows its button.
     if (UIChest* chest = ShownScreen<UIChest>()) {

@@ -12,8 +12,8 @@ namespace Engine {
 class Object;
 }
 
-// Plays the app by itself through the real input path, as a finger would: on the menu it opens and
-// claims full chests, then presses play, then play on the booster selection; in the game scene the race
+// Plays the app by itself through the real input path, as a finger would: on the menu it follows a
+// tutorial step on screen (its element, or anywhere), opens and claims full chests, then presses play, then play on the booster selection; in the game scene the race
 // autoplayer's hand carries the cubes the word needs to the detector; on the end screen it presses the chosen
 // button (replay where next was asked and a loss offers none), then play on the booster selection. It can
 // also leave a race through the race screen's exit button and the "UIExitGame" confirmation.

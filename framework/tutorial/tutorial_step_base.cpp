@@ -1,5 +1,7 @@
 #include "framework/tutorial/tutorial_step_base.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/stored_settings.h"
@@ -12,6 +14,7 @@
 #include "framework/core/mono_extensions.h"
 #include "framework/tutorial/tutorial.h"
 #include "framework/tutorial/tutorial_event_channel.h"
+#include "framework/tutorial/tutorial_lifted_target.h"
 #include "framework/tutorial/tutorial_manager.h"
 #include "framework/ui/ui_base.h"
 
@@ -242,6 +245,12 @@ void TutorialStepBase::PlayDelay() {
         case TriggerType::ClickAnyWhere:
             if (Engine::Object* anywhere = manager->GetClickAnyWhere(true)) {
                 anywhere->SetAsLastSibling();
+                // Above the lifted targets too: a press on the element the step points at is a press
+                // anywhere, not a press of that element behind the tutorial's back.
+                const int aboveTargets = std::max({manager->arrowTargetOrder, manager->highlightTargetOrder,
+                                                   manager->textBoxTargetOrder}) +
+                                         1;
+                TutorialLiftedTarget::Lift(*anywhere, aboveTargets);
                 if (auto* button = anywhere->GetComponentInChildren<Engine::UI::Button>(true)) {
                     button->onClick.AddListener([this] { Action(); });
                 }
@@ -318,6 +327,7 @@ void TutorialStepBase::Hide() {
             if (auto* button = anywhere->GetComponentInChildren<Engine::UI::Button>(true)) {
                 button->onClick.RemoveAllListeners();
             }
+            TutorialLiftedTarget::Drop(*anywhere);
             manager->GetClickAnyWhere(false);
         }
     }

@@ -21,6 +21,11 @@ inline constexpr const char* kSoundCoin = "Coin03";
 inline constexpr const char* kTermLevel = "Level";
 inline constexpr const char* kTermFull = "Full";
 
+// events raised for the scene's tutorials (framework/tutorial channels)
+// The home screen's entry sequence is over and the screen takes presses: a tutorial listed with this
+// condition may start without fighting the mini game or the input switch.
+inline constexpr const char* kEventHomeScreenIdle = "HomeScreenIdle";
+
 // parts of "UIMenu"
 inline constexpr const char* kMainMenu = "UIMainMenu";
 inline constexpr const char* kMarketMenu = "UIMarketMenu";

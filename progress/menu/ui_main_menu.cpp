@@ -22,6 +22,7 @@
 #include "framework/core/find_extensions.h"
 #include "framework/scenes/self_destroy.h"
 #include "framework/tasks/coroutiner.h"
+#include "framework/tutorial/tutorial_event_channel.h"
 #include "framework/ui/ui_manager.h"
 #include "progress/chests/chest_opening.h"
 #include "progress/chests/ui_chest.h"
@@ -254,6 +255,7 @@ Engine::Routine UIMainMenu::EntrySequence(Engine::Ref<UIMainMenu> menu) {
     menu->SetLevelChestSlider();
     menu->SetStarChestSlider();
     if (Player::ins().BypassAutoChest) {
+        EntryIdle();
         co_return;
     }
     SetInput(false);
@@ -275,6 +277,14 @@ Engine::Routine UIMainMenu::EntrySequence(Engine::Ref<UIMainMenu> menu) {
         co_await Engine::WaitForSeconds(1.0);
     }
     SetInput(true);
+    if (menu) {
+        EntryIdle();
+    }
+}
+
+void UIMainMenu::EntryIdle() {
+    // Input is on again and nothing else opens by itself: what waits for the home screen may come now.
+    Utilities::Tutorial::TutorialEventChannel::Raise(MenuNames::kEventHomeScreenIdle);
 }
 
 Engine::Routine UIMainMenu::MiniGameCheck(Engine::Ref<UIMainMenu> menu) {

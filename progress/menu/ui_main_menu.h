@@ -74,6 +74,8 @@ public:
 
 private:
     static Engine::Routine EntrySequence(Engine::Ref<UIMainMenu> menu);
+    // The entry sequence is over (tells the scene's tutorials, see MenuNames::kEventHomeScreenIdle).
+    static void EntryIdle();
     static Engine::Routine MiniGameCheck(Engine::Ref<UIMainMenu> menu);
     static Engine::Routine LevelChestRoutine(Engine::Ref<UIMainMenu> menu);
     static Engine::Routine StarChestRoutine(Engine::Ref<UIMainMenu> menu);

@@ -162,6 +162,32 @@ TEST_F(TutorialFlowTest, StepsFollowThePlayersPressesAndAFinishedTutorialNeverRe
     EXPECT_TRUE(Logged(Engine::LogLevel::Error).empty());
 }
 
+TEST_F(TutorialFlowTest, APressOnTheTargetOfATapAnywhereStepGoesOnInsteadOfPressingIt) {
+    json pointAtA = {{"name", "PointAtA"},
+                     {"components",
+                      {{{"type", "TutorialStep"},
+                        {"fields",
+                         {{"showBackground", true},
+                          {"showArrow", true},
+                          {"arrowModule", {{"target", "Screen/ButtonA"}, {"placementType", "Bottom"}}},
+                          {"trigger", "ClickAnyWhere"}}}}}}};
+    BuildScreen(json::array({pointAtA, AnywhereStep(), StopStep()}));
+    ASSERT_EQ(Showing(), "PointAtA");
+    ASSERT_TRUE(Lifted(*a));
+
+    TapOn(*a);
+    Frame();
+    EXPECT_EQ(clicksA, 0) << "the lifted target is shown, not pressed";
+    ASSERT_EQ(Showing(), "Anywhere");
+    // The next tap-anywhere step's layer is lifted afresh, so it still takes the press.
+    TapOn(*a);
+    Frame();
+    EXPECT_EQ(clicksA, 0);
+    EXPECT_EQ(Showing(), "Last");
+    EXPECT_EQ(TutorialManager::ins()->_clickAnyWhere->GetComponent<Engine::UI::Canvas>(), nullptr)
+        << "the layer's lift goes with its step";
+}
+
 TEST_F(TutorialFlowTest, ShowAlwaysIgnoresTheFinishedMarkAndDisableAllMarksEveryTutorial) {
     Engine::StoredSettings::Default().SetInt("Tutorial-Tour", 1);
     BuildScreen(json::array({AnywhereStep()}), "ShowAlways");
