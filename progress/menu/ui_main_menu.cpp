@@ -277,6 +277,9 @@ Engine::Routine UIMainMenu::EntrySequence(Engine::Ref<UIMainMenu> menu) {
         co_await Engine::WaitForSeconds(1.0);
     }
     SetInput(true);
+    // The last mini game is a popup still on screen: what waits for the home screen waits for it too.
+    auto wait2 = Engine::WaitWhile([menu] { return menu && menu->miniGameActive; });
+    co_await wait2;
     if (menu) {
         EntryIdle();
     }

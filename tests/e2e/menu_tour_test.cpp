@@ -38,6 +38,7 @@
 #include "progress/menu/menu_manager.h"
 #include "progress/menu/ui_main_menu.h"
 #include "progress/menu/ui_menu.h"
+#include "progress/minigame/ui_mini_game.h"
 #include "progress/policy/first_run_components.h"
 #include "progress/policy/ui_policy.h"
 #include "progress/profile/data.h"
@@ -232,6 +233,32 @@ TEST_F(MenuTourTest, ARestartAfterTheFirstStepResumesAtTheSecond) {
     Wait(1.0);
     EXPECT_EQ(Showing(), "");
     EXPECT_EQ(Stored("Tutorial-MenuTour"), 1);
+    EXPECT_EQ(framesDimmedWithoutInput, 0);
+    EXPECT_FALSE(stepDuringEntrySequence);
+}
+
+TEST_F(MenuTourTest, AMiniGameOnEntryComesFirstAndTheTourAfterIt) {
+    Boot();
+    AcceptPolicy();
+    ASSERT_TRUE(WaitUntil([] { return Showing() == "Chests"; }, 6.0));
+    // Back at a mini-game threshold after a restart mid-tour: the entry sequence opens the game first.
+    Player::ins().SetLevel(5);
+    Player::Save(false, false);
+
+    Boot();
+    UIMiniGame* game = nullptr;
+    ASSERT_TRUE(WaitUntil(
+        [&game] {
+            game = Engine::SceneManager::FindObjectOfType<UIMiniGame>();
+            return game != nullptr;
+        },
+        5.0));
+    Wait(3.0);
+    EXPECT_EQ(Showing(), "") << "no tour over the mini game";
+    game->Close();
+    ASSERT_TRUE(WaitUntil([] { return !Showing().empty(); }, 4.0));
+    EXPECT_EQ(Showing(), "Market");
+    EXPECT_FALSE(Home()->miniGameActive) << "the mini game had closed";
     EXPECT_EQ(framesDimmedWithoutInput, 0);
     EXPECT_FALSE(stepDuringEntrySequence);
 }

@@ -265,8 +265,8 @@ TEST_P(ScreensLayoutTest, MenuEconomyScreensFitThePlayAreaWithNothingOnTopOfAnyt
 TEST_P(ScreensLayoutTest, MenuHomeAndChestFitThePlayAreaWithNothingOnTopOfAnything) {
     const std::filesystem::path shipped = std::filesystem::path(WR_SOURCE_DIR) / "assets";
     const auto copy = std::filesystem::copy_options::recursive;
-    for (const char* part :
-         {"Resources/Catalogue", "Resources/Market", "Prefabs/Market", "Prefabs/Menu", "Localization"}) {
+    for (const char* part : {"Resources/Catalogue", "Resources/Market", "Prefabs/Market", "Prefabs/Menu",
+                             "Prefabs/Tutorial", "Localization"}) {
         std::filesystem::create_directories(assets / part);
         std::filesystem::copy(shipped / part, assets / part,
                               copy | std::filesystem::copy_options::skip_existing);
