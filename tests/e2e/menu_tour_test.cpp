@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/asset_root.h"
 #include "engine/assets/scene_data.h"
@@ -261,6 +263,32 @@ TEST_F(MenuTourTest, AMiniGameOnEntryComesFirstAndTheTourAfterIt) {
     EXPECT_FALSE(Home()->miniGameActive) << "the mini game had closed";
     EXPECT_EQ(framesDimmedWithoutInput, 0);
     EXPECT_FALSE(stepDuringEntrySequence);
+}
+
+TEST(MenuTourData, EveryTermTheTourShowsHasAnEnglishAndATurkishText) {
+    const auto read = [](const char* path) {
+        std::ifstream in(std::filesystem::path(WR_SOURCE_DIR) / path);
+        return nlohmann::json::parse(in, nullptr, false);
+    };
+    const nlohmann::json tour = read("assets/Prefabs/Tutorial/MenuTour.json");
+    const nlohmann::json terms = read("assets/Localization/terms.json");
+    ASSERT_TRUE(tour.is_object() && terms.is_object());
+    int shown = 0;
+    for (const auto& step : tour.at("children")) {
+        for (const auto& [key, module] : step.at("components").at(0).at("fields").items()) {
+            if (!module.is_object() || !module.value("localization", false)) {
+                continue;
+            }
+            const std::string term = module.value("localizationText", "");
+            ++shown;
+            for (const char* language : {"en", "tr"}) {
+                EXPECT_FALSE(terms.value(term, nlohmann::json::object()).value(language, "").empty())
+                    << step.value("name", "") << "." << key << ": no " << language << " text for \"" << term
+                    << "\"";
+            }
+        }
+    }
+    EXPECT_GE(shown, 5);
 }
 
 // The level-up feed's toasts, signed in, beside the home screen's buttons in windows of the shapes
