@@ -7,23 +7,5 @@ bool UsableItemReward::Grant() const {
 }
 
 bool UsableItemReward::GrantTokens(TokenType type, int amount) {
-    PlayerTokens& tokens = Player::ins().Tokens;
-    switch (type) {
-        case TokenType::Clue:
-            tokens.AddHintToken(amount);
-            return true;
-        case TokenType::Swap:
-            tokens.AddSwapToken(amount);
-            return true;
-        case TokenType::Hindsight:
-            tokens.AddHindsightToken(amount);
-            return true;
-        case TokenType::NewWord:
-            tokens.AddNewWordToken(amount);
-            return true;
-        case TokenType::Radar:
-            tokens.AddRadarToken(amount);
-            return true;
-    }
-    return false;
+    return Player::ins().Tokens.Add(type, amount);
 }

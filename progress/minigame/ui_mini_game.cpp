@@ -103,8 +103,7 @@ void UIMiniGame::OnDisable() {
     // Closed another way than by its win screen (the back key, a scene change): a triple already
     // shown is still won, input comes back and the menu hears that the game is over.
     if (finishing && !granted && winningItem) {
-        granted = true;
-        UsableItemReward::GrantTokens(winningItem->tokenType, 1);
+        GrantWon(winningItem);
     }
     if (inputOff) {
         SetInput(true);
@@ -162,8 +161,15 @@ Engine::Routine UIMiniGame::WinRoutine(Engine::Ref<UIMiniGame> panel, Item winne
         co_return;
     }
     panel->SetInput(true);
-    panel->granted = true;
-    UsableItemReward::GrantTokens(winner->tokenType, 1);
+    panel->GrantWon(winner);
+}
+
+void UIMiniGame::GrantWon(const Item& winner) {
+    granted = true;
+    if (!UsableItemReward::GrantTokens(winner->tokenType, 1)) {
+        Engine::Logger::Error("UIMiniGame: the won " + winner->assetName +
+                              " token was not added: its count is at its limit");
+    }
 }
 
 void UIMiniGame::SetVFX(TokenType type) {

@@ -71,6 +71,8 @@ public:
 private:
     void BindParts();
     static Engine::Routine WinRoutine(Engine::Ref<UIMiniGame> panel, Item winner);
+    // Adds the won token once; a count already at its limit is logged.
+    void GrantWon(const Item& winner);
 
     Engine::Ref<Engine::UI::EventSystem> eventSystem;
     Item winningItem;

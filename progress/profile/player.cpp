@@ -4,11 +4,11 @@
 #include "engine/platform/credential_store.h"
 #include "engine/platform/device_locale.h"
 #include "engine/platform/stored_settings.h"
+#include "progress/profile/count_change.h"
 #include "progress/profile/data.h"
 
 #include <algorithm>
 #include <cctype>
-#include <climits>
 
 namespace {
 
@@ -196,10 +196,10 @@ void Player::Unload() {
 // range-checked changes
 
 bool Player::AddChecked(int& field, int amount) {
-    const long long result = static_cast<long long>(field) + amount;
-    if (result < 0 || result > INT_MAX)
+    const CountChange change = ChangeCount(field, amount);
+    if (!change.exact)
         return false;
-    field = static_cast<int>(result);
+    field = change.value;
     Save(true, false);
     return true;
 }

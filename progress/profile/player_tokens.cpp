@@ -1,47 +1,47 @@
 #include "progress/profile/player_tokens.h"
 
+#include "progress/profile/count_change.h"
 #include "progress/profile/player.h"
 
-namespace {
+int* PlayerTokens::Count(TokenType type) {
+    switch (type) {
+        case TokenType::Clue:
+            return &hintToken;
+        case TokenType::Swap:
+            return &swapToken;
+        case TokenType::Hindsight:
+            return &hindsightToken;
+        case TokenType::NewWord:
+            return &newWordToken;
+        case TokenType::Radar:
+            return &radarToken;
+    }
+    return nullptr;
+}
 
-// Wraps on overflow instead of undefined behaviour; counts that large never come from play.
-void Change(int& count, long long amount) {
-    count = static_cast<int>(static_cast<unsigned int>(static_cast<long long>(count) + amount));
+bool PlayerTokens::Change(TokenType type, long long amount) {
+    int* count = Count(type);
+    if (!count)
+        return false;
+    const CountChange change = ChangeCount(*count, amount);
+    *count = change.value;
+    return change.exact;
+}
+
+bool PlayerTokens::Add(TokenType type, int amount) {
+    return ChangeAndSave(type, amount);
+}
+
+bool PlayerTokens::Use(TokenType type, int amount) {
+    return ChangeAndSave(type, -static_cast<long long>(amount));
+}
+
+bool PlayerTokens::ChangeAndSave(TokenType type, long long amount) {
+    if (!Count(type))
+        return false;
+    const bool exact = Change(type, amount);
     Player::Save(true, false);
-}
-
-}  // namespace
-
-void PlayerTokens::AddHintToken(int amount) {
-    Change(hintToken, amount);
-}
-void PlayerTokens::AddSwapToken(int amount) {
-    Change(swapToken, amount);
-}
-void PlayerTokens::AddHindsightToken(int amount) {
-    Change(hindsightToken, amount);
-}
-void PlayerTokens::AddNewWordToken(int amount) {
-    Change(newWordToken, amount);
-}
-void PlayerTokens::AddRadarToken(int amount) {
-    Change(radarToken, amount);
-}
-
-void PlayerTokens::UseHintToken(int amount) {
-    Change(hintToken, -static_cast<long long>(amount));
-}
-void PlayerTokens::UseSwapToken(int amount) {
-    Change(swapToken, -static_cast<long long>(amount));
-}
-void PlayerTokens::UseHindsightToken(int amount) {
-    Change(hindsightToken, -static_cast<long long>(amount));
-}
-void PlayerTokens::UseNewWordToken(int amount) {
-    Change(newWordToken, -static_cast<long long>(amount));
-}
-void PlayerTokens::UseRadarToken(int amount) {
-    Change(radarToken, -static_cast<long long>(amount));
+    return exact;
 }
 
 void to_json(ProfileJson::Json& json, const PlayerTokens& tokens) {

@@ -104,18 +104,54 @@ TEST_F(ProfileTest, AddsRefuseResultsOutsideTheIntRange) {
     }
 }
 
-TEST_F(ProfileTest, TokenChangesAreNotClampedAndEachSaves) {
+TEST_F(ProfileTest, TokenCountsStayInRangeAtBothEndsAndEachChangeSaves) {
+    // Every kind through its own add and use: at the top an add stops at INT_MAX instead of wrapping
+    // to a negative count, and a use beyond the count stops at 0; both answer false.
+    using Op = bool (PlayerTokens::*)(int);
+    struct Kind {
+        const char* key;
+        int PlayerTokens::*count;
+        Op add;
+        Op use;
+    };
+    const Kind kinds[] = {
+        {"hintToken", &PlayerTokens::hintToken, &PlayerTokens::AddHintToken, &PlayerTokens::UseHintToken},
+        {"swapToken", &PlayerTokens::swapToken, &PlayerTokens::AddSwapToken, &PlayerTokens::UseSwapToken},
+        {"hindsightToken", &PlayerTokens::hindsightToken, &PlayerTokens::AddHindsightToken,
+         &PlayerTokens::UseHindsightToken},
+        {"newWordToken", &PlayerTokens::newWordToken, &PlayerTokens::AddNewWordToken,
+         &PlayerTokens::UseNewWordToken},
+        {"radarToken", &PlayerTokens::radarToken, &PlayerTokens::AddRadarToken, &PlayerTokens::UseRadarToken},
+    };
+    struct Step {
+        int start;
+        bool add;
+        int amount;
+        bool exact;
+        int expected;
+    };
+    const Step steps[] = {
+        {INT_MAX - 1, true, 1, true, INT_MAX},
+        {INT_MAX - 1, true, 2, false, INT_MAX},
+        {INT_MAX, true, INT_MAX, false, INT_MAX},
+        {3, false, 3, true, 0},
+        {3, false, 5, false, 0},
+        {0, false, 1, false, 0},
+        {5, true, -2, true, 3},
+    };
     Player& player = Player::ins();
-    const int before = saves;
-    player.Tokens.AddHintToken(3);
-    player.Tokens.UseHintToken(5);
-    player.Tokens.AddRadarToken(2);
-    player.Tokens.UseSwapToken(1);
-    EXPECT_EQ(player.Tokens.hintToken, -2);
-    EXPECT_EQ(player.Tokens.radarToken, 2);
-    EXPECT_EQ(player.Tokens.swapToken, -1);
-    EXPECT_EQ(saves - before, 4);
-    EXPECT_EQ(Json::parse(StoredProfile())["Tokens"]["radarToken"], 2);
+    for (const Kind& kind : kinds) {
+        for (const Step& step : steps) {
+            SCOPED_TRACE(std::string(kind.key) + " from " + std::to_string(step.start) +
+                         (step.add ? " +" : " -") + std::to_string(step.amount));
+            player.Tokens.*kind.count = step.start;
+            const int before = saves;
+            EXPECT_EQ((player.Tokens.*(step.add ? kind.add : kind.use))(step.amount), step.exact);
+            EXPECT_EQ(player.Tokens.*kind.count, step.expected);
+            EXPECT_EQ(saves - before, 1);
+            EXPECT_EQ(Json::parse(StoredProfile())["Tokens"][kind.key], step.expected);
+        }
+    }
 }
 
 TEST_F(ProfileTest, ThresholdsAdvanceInTheirSteps) {
