@@ -1,20 +1,28 @@
 #pragma once
 
-#include "progress/chests/chest_reward.h"
+#include <optional>
 
-// The grant of one opened chest's reward into the live profile, at most once however often the
-// claim control is pressed. Coins are one save, each booster line one more, so a stop between two
-// saves never leaves a line half granted.
+#include "progress/catalogue/db.h"
+#include "progress/chests/chest_reward.h"
+#include "progress/chests/chest_type.h"
+#include "progress/profile/pending_chest_reward.h"
+
+// The grant of a chest's reward. From the save that pays for a chest until its claim, the rolled
+// reward waits in the profile (Player::PendingChest), so a stop in between loses nothing: the next
+// visit to the menu finds it. The claim grants it and forgets it in one save, so it is granted once,
+// by whichever comes first.
 class ChestClaim {
 public:
-    explicit ChestClaim(ChestReward chestReward) : reward(std::move(chestReward)) {}
+    // Keeps `reward` as the profile's pending chest, without saving: the caller's save carries it.
+    static void Hold(ChestType type, const ChestReward& reward);
+    // The profile holds a chest reward not yet granted.
+    static bool Pending();
+    // Grants the pending reward (coins and each token line, every count held to the integer range)
+    // and clears it, in one save. Answers what was granted; none when nothing was pending.
+    static std::optional<PendingChestReward> Claim();
 
-    // Grants the reward; false (and nothing granted) when it was claimed before.
-    bool Claim();
-    bool Claimed() const { return claimed; }
-    const ChestReward& Reward() const { return reward; }
-
-private:
-    ChestReward reward;
-    bool claimed = false;
+    static ChestType TypeOf(const PendingChestReward& pending);
+    // The reward with its catalogue items (a kind the catalogue lacks keeps a null item: it is
+    // granted by its kind all the same, but has no row to show).
+    static ChestReward ToReward(const PendingChestReward& pending, const DB& db);
 };

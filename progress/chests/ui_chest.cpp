@@ -2,17 +2,17 @@
 
 #include "engine/core/logger.h"
 #include "engine/core/object.h"
-#include "engine/core/random.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/button.h"
 #include "framework/audio/sound_manager.h"
 #include "framework/core/find_extensions.h"
 #include "framework/tasks/coroutiner.h"
 #include "progress/catalogue/db.h"
+#include "progress/chests/chest_claim.h"
 #include "progress/chests/chest_model.h"
 #include "progress/chests/chest_names.h"
-#include "progress/chests/chest_reward_table.h"
 #include "progress/chests/chest_rewards.h"
+#include "progress/profile/player.h"
 
 namespace {
 
@@ -100,11 +100,7 @@ Engine::Routine UIChest::Opening(Engine::Ref<UIChest> panel) {
             animator->SetTrigger(ChestModel::kOpenTrigger);
         }
     }
-    panel->currentReward = ChestRewardTable::Roll(panel->chestType, *DB::ins(), Engine::Random::Default());
-    panel->claim.emplace(panel->currentReward);
-    if (ChestRewards* card = panel->chestRewards.Get()) {
-        card->Prepare(panel->currentReward, panel->chestType);
-    }
+    panel->Reveal();
     co_await Engine::WaitForSeconds(kLightDelaySeconds);
     if (!panel) {
         co_return;
@@ -123,18 +119,44 @@ Engine::Routine UIChest::Opening(Engine::Ref<UIChest> panel) {
     }
 }
 
+void UIChest::Reveal() {
+    if (const std::optional<PendingChestReward>& pending = Player::ins().PendingChest) {
+        currentReward = ChestClaim::ToReward(*pending, *DB::ins());
+    } else {
+        // Rolling here would give a chest nobody paid for: the card stays empty and the claim closes it.
+        Engine::Logger::Error("UIChest: no chest reward is pending; the card shows nothing");
+        currentReward = ChestReward();
+    }
+    rolled = true;
+    if (ChestRewards* card = chestRewards.Get()) {
+        card->Prepare(currentReward, chestType);
+    }
+}
+
+std::optional<UIChest::Granted> UIChest::GrantPending() {
+    const std::optional<PendingChestReward> granted = ChestClaim::Claim();
+    if (!granted) {
+        return std::nullopt;
+    }
+    Granted result{ChestClaim::TypeOf(*granted), ChestClaim::ToReward(*granted, *DB::ins())};
+    if (claimReported) {
+        claimReported(result.type, result.reward);
+    }
+    return result;
+}
+
 void UIChest::ClaimRewards() {
     Play(ChestNames::kSoundClaim);
-    if (!claim || claim->Claimed()) {
-        return;  // nothing rolled yet, or granted before
+    if (!rolled || claimed) {
+        return;  // nothing revealed yet, or claimed before
     }
-    claim->Claim();
-    const int coins = claim->Reward().coinAmount;
-    if (claimReported) {
-        claimReported(chestType, claim->Reward());
+    claimed = true;
+    const std::optional<Granted> granted = GrantPending();
+    if (!granted) {
+        Engine::Logger::Warning("UIChest: the reward shown was granted before");
     }
     if (onClaimed) {
-        onClaimed(chestType, coins);
+        onClaimed(chestType, granted ? granted->reward.coinAmount : 0);
     }
     Hide();
 }

@@ -6,7 +6,6 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "framework/ui/ui_base.h"
-#include "progress/chests/chest_claim.h"
 #include "progress/chests/chest_reward.h"
 #include "progress/chests/chest_type.h"
 
@@ -24,10 +23,11 @@ struct Chest {
     Engine::Ref<Engine::Object> openedBlastVFX;
 };
 
-// The chest panel "UIChest": plays the opening of a level or star chest, rolls its reward, shows the
-// reward card and grants the reward once on the claim. Parts by name: "levelChest" and "starChest",
-// each with "model", "openingVFX" and "openedBlastVFX"; "ChestRewards" (the card) with its
-// "claimButton".
+// The chest panel "UIChest": plays the opening of a level or star chest, reveals its reward (the one
+// ChestOpening rolled into the profile as pending when the chest was paid for), shows the reward card
+// and grants the pending reward once on the claim. Parts by
+// name: "levelChest" and "starChest", each with "model", "openingVFX" and "openedBlastVFX"; "ChestRewards"
+// (the card) with its "claimButton".
 class UIChest : public Utilities::UI::UIElement {
 public:
     static constexpr float kOpenDelaySeconds = 0.5f;
@@ -49,8 +49,16 @@ public:
     void Prepare(ChestType type);
     // The claim control: grants the reward once, then hides the panel.
     void ClaimRewards();
-    // The reward has been rolled (the opening is past its first half second).
-    bool Rolled() const { return claim.has_value(); }
+    // The reward has been revealed (the opening is past its first half second).
+    bool Rolled() const { return rolled; }
+    // Grants the profile's pending chest reward (ChestClaim::Claim) and tells claimReported; the
+    // chest and what it gave, or none when nothing was pending. The claim control and the menu's
+    // grant of a chest left unclaimed both come through here.
+    struct Granted {
+        ChestType type;
+        ChestReward reward;
+    };
+    static std::optional<Granted> GrantPending();
 
     void Awake() override;
     void BindParts();
@@ -59,6 +67,10 @@ private:
     static Engine::Routine Opening(Engine::Ref<UIChest> panel);
     Chest& Current() { return chestType == ChestType::StarChest ? starChest : levelChest; }
 
+    // Takes the pending reward as currentReward and prepares the card with it.
+    void Reveal();
+
     bool partsBound = false;
-    std::optional<ChestClaim> claim;
+    bool rolled = false;
+    bool claimed = false;
 };

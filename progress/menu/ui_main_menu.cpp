@@ -9,6 +9,8 @@
 #include "engine/core/logger.h"
 #include "engine/core/object.h"
 #include "engine/core/object_tweens.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/core/tweens.h"
 #include "engine/localization/localization.h"
 #include "engine/localization/text_case.h"
@@ -24,6 +26,8 @@
 #include "framework/tasks/coroutiner.h"
 #include "framework/tutorial/tutorial_event_channel.h"
 #include "framework/ui/ui_manager.h"
+#include "progress/catalogue/db.h"
+#include "progress/chests/chest_claim.h"
 #include "progress/chests/chest_opening.h"
 #include "progress/chests/ui_chest.h"
 #include "progress/market/ui_market_menu.h"
@@ -162,7 +166,10 @@ void UIMainMenu::UpdatePlayerStarText() {
 }
 
 bool UIMainMenu::Busy() const {
-    return entryRoutine.IsRunning() || levelChestRoutine.IsRunning() || starChestRoutine.IsRunning();
+    const Engine::Object* chest = uiChest.Get();
+    const bool claimShown = awaitingClaim && chest && chest->ActiveInHierarchy();
+    return (entryRoutine.IsRunning() && !claimShown) || levelChestRoutine.IsRunning() ||
+           starChestRoutine.IsRunning();
 }
 
 void UIMainMenu::SetInput(bool on) {
@@ -244,6 +251,7 @@ void UIMainMenu::CheckSliders() {
     // The menu prepares its home screen as the panel loads, before it first shows: the runner keeps
     // the sequence going from there.
     Utilities::Coroutiner::Stop(entryRoutine);
+    awaitingClaim = false;
     entryRoutine = Utilities::Coroutiner::Start(EntrySequence(Engine::Ref<UIMainMenu>(this)));
 }
 
@@ -254,6 +262,13 @@ Engine::Routine UIMainMenu::EntrySequence(Engine::Ref<UIMainMenu> menu) {
     menu->SetLevelSlider();
     menu->SetLevelChestSlider();
     menu->SetStarChestSlider();
+    // A chest paid for in an earlier run and never claimed is owed before anything else opens.
+    if (ChestClaim::Pending()) {
+        co_await PendingChestRoutine(menu);
+        if (!menu) {
+            co_return;
+        }
+    }
     if (Player::ins().BypassAutoChest) {
         EntryIdle();
         co_return;
@@ -359,12 +374,13 @@ void UIMainMenu::OpenChestPanel(ChestType type) {
     if (!manager) {
         return;
     }
+    // Counted first: the panel released here must not act on the new chest's flag or reward.
+    const int opening = ++chestOpenings;
     if (Engine::Object* held = uiChest.Get()) {
         manager->ReleasePanel(held);
         uiChest = nullptr;
     }
     Engine::Ref<UIMainMenu> menu(this);
-    const int opening = ++chestOpenings;
     manager->ShowPanel(
         MenuNames::kChestPanel, 0, nullptr, 0.0f, false,
         [menu, type](Engine::Object* panel) {
@@ -391,9 +407,17 @@ void UIMainMenu::OpenChestPanel(ChestType type) {
             chest->Prepare(type);
         },
         [menu, opening, type] {
+            if (!menu || menu->chestOpenings != opening) {
+                return;
+            }
             // A chest panel gone without its claim (a scene change) must not hold the star chest back.
-            if (menu && menu->chestOpenings == opening && type == ChestType::LevelChest) {
+            if (type == ChestType::LevelChest) {
                 menu->levelChestActive = false;
+            }
+            // Closed without its claim while the menu stays (the back key): granted all the same. When
+            // the menu goes too, the reward waits in the profile for the next entry.
+            if (ChestClaim::Pending() && !menu->Owner().IsDestroying()) {
+                menu->GrantPendingChest();
             }
         });
 }
@@ -415,7 +439,8 @@ Engine::Routine UIMainMenu::LevelChestRoutine(Engine::Ref<UIMainMenu> menu) {
     menu->levelChestActive = true;
     menu->OpenChestPanel(ChestType::LevelChest);
     SetInput(true);
-    ChestOpening::Open(ChestType::LevelChest);
+    // The threshold and the rolled reward move in one save, long before the panel reveals it.
+    ChestOpening::Open(ChestType::LevelChest, *DB::ins(), Engine::Random::Default());
     co_await Engine::WaitForEndOfFrame();
     if (menu) {
         menu->SetLevelChestSlider();
@@ -436,14 +461,55 @@ Engine::Routine UIMainMenu::StarChestRoutine(Engine::Ref<UIMainMenu> menu) {
     }
     SetInput(false);
     PlaySound(MenuNames::kSoundChestOpen);
-    // The stars and the price move in one save, before the chest shows.
-    ChestOpening::Open(ChestType::StarChest);
+    // The stars, the price and the rolled reward move in one save, before the chest shows.
+    ChestOpening::Open(ChestType::StarChest, *DB::ins(), Engine::Random::Default());
     menu->OpenChestPanel(ChestType::StarChest);
     SetInput(true);
     co_await Engine::WaitForEndOfFrame();
     if (menu) {
         menu->UpdatePlayerStarText();
         menu->SetStarChestSlider();
+    }
+}
+
+Engine::Routine UIMainMenu::PendingChestRoutine(Engine::Ref<UIMainMenu> menu) {
+    const ChestType type = ChestClaim::TypeOf(*Player::ins().PendingChest);
+    Utilities::UI::UIManager* manager = Manager();
+    if (manager && Registered(*manager, MenuNames::kChestPanel)) {
+        // The chest opens again and its card shows the reward it rolled then; its claim grants it.
+        menu->awaitingClaim = true;
+        menu->levelChestActive = type == ChestType::LevelChest;
+        menu->OpenChestPanel(type);
+        const double loadBy = Engine::Time::UnscaledTime() + kPanelLoadSeconds;
+        // A named local: gcc 12 destroys a lambda temporary inside a co_await expression twice.
+        auto claimed = Engine::WaitWhile([menu, loadBy] {
+            if (!menu || !ChestClaim::Pending()) {
+                return false;
+            }
+            // Loaded, the panel stays until it is released after its hide.
+            const Engine::Object* panel = menu->uiChest.Get();
+            return panel ? !panel->IsDestroying() : Engine::Time::UnscaledTime() < loadBy;
+        });
+        co_await claimed;
+        if (!menu) {
+            co_return;
+        }
+        menu->awaitingClaim = false;
+    }
+    // No panel, or it went without the claim: the reward is granted all the same.
+    menu->GrantPendingChest();
+}
+
+void UIMainMenu::GrantPendingChest() {
+    const std::optional<UIChest::Granted> granted = UIChest::GrantPending();
+    if (!granted) {
+        return;
+    }
+    if (granted->type == ChestType::LevelChest) {
+        levelChestActive = false;
+    }
+    if (granted->reward.coinAmount > 0) {
+        CoinsAnimation(static_cast<float>(granted->reward.coinAmount), granted->type);
     }
 }
 

@@ -27,6 +27,8 @@ public:
     static constexpr int kCoinSounds = 20;
     static constexpr float kCoinStepSeconds = 0.1f;
     static constexpr float kCoinFlightSeconds = 0.5f;
+    // How long a chest left unclaimed waits for its panel to load before it is granted without it.
+    static constexpr double kPanelLoadSeconds = 2.0;
 
     // parts
     Engine::Ref<Engine::UI::Image> levelRadialSlider;
@@ -63,7 +65,7 @@ public:
     void SetStarChestSlider();
     // The menu's input (its event system) on or off.
     static void SetInput(bool on);
-    // The entry sequence or a chest routine is under way.
+    // The entry sequence or a chest routine is under way (a chest shown for its claim is not).
     bool Busy() const;
 
     // fields: "coinIconLevelChest", "coinIconStarChest" (prefab addresses)
@@ -79,6 +81,7 @@ private:
     static Engine::Routine MiniGameCheck(Engine::Ref<UIMainMenu> menu);
     static Engine::Routine LevelChestRoutine(Engine::Ref<UIMainMenu> menu);
     static Engine::Routine StarChestRoutine(Engine::Ref<UIMainMenu> menu);
+    static Engine::Routine PendingChestRoutine(Engine::Ref<UIMainMenu> menu);
     static Engine::Routine PlayRoutine(Engine::Ref<UIMainMenu> menu);
     static Engine::Routine CounterRoutine(Engine::Ref<UIMainMenu> menu, int amount);
     static Engine::Routine CoinSoundRoutine(Engine::Ref<UIMainMenu> menu);
@@ -86,6 +89,8 @@ private:
                                               std::string coinTemplate, ChestType chestType);
     // Shows the chest panel for `type` (releasing one held from before).
     void OpenChestPanel(ChestType type);
+    // Grants a pending chest reward without its panel, with the coin flight.
+    void GrantPendingChest();
     void AnimateSlider(Engine::UI::Slider* slider, Engine::TweenHandle& tween, float to);
     static void PlaySound(const char* name);
 
@@ -95,6 +100,8 @@ private:
     int coinsListener = 0;
     // chest panels opened so far: a released old panel must not clear the new one's flag
     int chestOpenings = 0;
+    // the entry sequence waits for the player to claim a chest left unclaimed: not busy meanwhile
+    bool awaitingClaim = false;
     Engine::RoutineHandle entryRoutine, levelChestRoutine, starChestRoutine;
     Engine::TweenHandle radialTween, levelChestTween, starChestTween;
 };

@@ -310,6 +310,8 @@ void to_json(ProfileJson::Json& json, const Player& player) {
     json["CompanyName"] = player.CompanyName;
     json["CompanyLogo"] = player.CompanyLogo;
     json["CompanyLogoColor"] = player.CompanyLogoColor;
+    if (player.PendingChest)
+        json["PendingChest"] = *player.PendingChest;
     json["LastUpdate"] = player.LastUpdate ? Json(player.LastUpdate->ToText()) : Json(nullptr);
     json["Level"] = player.level;
 }
@@ -359,6 +361,7 @@ void from_json(const ProfileJson::Json& json, Player& player) {
     Read(json, "CompanyName", player.CompanyName);
     Read(json, "CompanyLogo", player.CompanyLogo);
     Read(json, "CompanyLogoColor", player.CompanyLogoColor);
+    ReadPendingChestReward(json, "PendingChest", player.PendingChest);
     auto lastUpdate = json.find("LastUpdate");
     if (lastUpdate != json.end()) {
         if (lastUpdate->is_null()) {

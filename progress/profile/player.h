@@ -3,6 +3,7 @@
 #include "engine/platform/platform_status.h"
 #include "progress/profile/cloud_save_sink.h"
 #include "progress/profile/local_date_time.h"
+#include "progress/profile/pending_chest_reward.h"
 #include "progress/profile/player_chests.h"
 #include "progress/profile/player_mini_game.h"
 #include "progress/profile/player_settings.h"
@@ -68,6 +69,8 @@ public:
     std::string CompanyName;
     int CompanyLogo = 1;
     int CompanyLogoColor = 1;
+    // The reward of a chest opened and not yet claimed; written only while there is one.
+    std::optional<PendingChestReward> PendingChest;
     std::optional<LocalDateTime> LastUpdate;
 
     // properties

@@ -297,6 +297,8 @@ TEST_P(ScreensLayoutTest, MenuHomeAndChestFitThePlayAreaWithNothingOnTopOfAnythi
         CheckLayout("star chest reward card");
         Player::ins().Star = 7;
         Player::ins().Chests.starChest = StarChest();
+        // Left unclaimed, the chest would open again on the next entry to the menu.
+        Player::ins().PendingChest.reset();
     }
 }
 

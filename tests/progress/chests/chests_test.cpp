@@ -1,9 +1,11 @@
+#include <climits>
 #include <set>
 
 #include "progress/catalogue/economy_fixture.h"
 #include "progress/chests/chest_claim.h"
 #include "progress/chests/chest_opening.h"
 #include "progress/chests/chest_reward_table.h"
+#include "progress/profile/player.h"
 
 namespace {
 
@@ -78,31 +80,50 @@ TEST_F(EconomyTest, ChestWithAnEmptyCatalogueGivesItsCoinsOnly) {
     }
 }
 
-TEST_F(EconomyTest, ClaimGrantsCoinsAndBoostersOnceWithASavePerGrant) {
+TEST_F(EconomyTest, AnOpenedChestWaitsInTheProfileAndItsClaimGrantsItOnceInOneSave) {
     Player& player = Player::ins();
+    player.SetLevel(10);
     const int coins = player.Coin;
-    ChestClaim claim(
-        {180, {{db.GetUsableItemOfType(TokenType::Radar), 1}, {db.GetUsableItemOfType(TokenType::Clue), 1}}});
-    const int savesBefore = saves;
-    EXPECT_TRUE(claim.Claim());
-    EXPECT_EQ(player.Coin, coins + 180);
+    Engine::Random random(5);
+    int savesBefore = saves;
+    ASSERT_TRUE(ChestOpening::Open(ChestType::LevelChest, db, random));
+    EXPECT_EQ(saves, savesBefore + 1) << "the threshold and the rolled reward in one save";
+    ASSERT_TRUE(ChestClaim::Pending());
+    // Stored before any grant: a stop now keeps the reward for the next visit.
+    const Json pending = Json::parse(StoredProfile())["PendingChest"];
+    ASSERT_TRUE(pending.is_object()) << StoredProfile();
+    EXPECT_EQ(pending["chestType"], 0);
+    const int rolled = pending["coinAmount"].get<int>();
+    EXPECT_GE(rolled, 150);
+    EXPECT_LE(rolled, 250);
+    EXPECT_EQ(player.Coin, coins) << "pending is not granted";
+
+    // The claim of a reward with two token lines: coins, tokens and the cleared record in one save.
+    player.PendingChest->tokens = {{TokenType::Radar, 1}, {TokenType::Clue, 2}};
+    savesBefore = saves;
+    const std::optional<PendingChestReward> granted = ChestClaim::Claim();
+    ASSERT_TRUE(granted);
+    EXPECT_EQ(granted->coinAmount, rolled);
+    EXPECT_EQ(player.Coin, coins + rolled);
     EXPECT_EQ(player.Tokens.radarToken, 1);
-    EXPECT_EQ(player.Tokens.hintToken, 1);
-    EXPECT_EQ(saves, savesBefore + 3);
+    EXPECT_EQ(player.Tokens.hintToken, 2);
+    EXPECT_EQ(saves, savesBefore + 1);
     const Json stored = Json::parse(StoredProfile());
-    EXPECT_EQ(stored["Coin"], coins + 180);
-    EXPECT_EQ(stored["Tokens"]["radarToken"], 1);
+    EXPECT_EQ(stored["Coin"], coins + rolled);
+    EXPECT_EQ(stored["Tokens"]["hintToken"], 2);
+    EXPECT_FALSE(stored.contains("PendingChest"));
 
-    EXPECT_FALSE(claim.Claim());
-    EXPECT_EQ(player.Coin, coins + 180);
-    EXPECT_EQ(player.Tokens.radarToken, 1);
-    EXPECT_EQ(saves, savesBefore + 3);
+    EXPECT_FALSE(ChestClaim::Claim()) << "granted once";
+    EXPECT_EQ(player.Coin, coins + rolled);
+    EXPECT_EQ(saves, savesBefore + 1);
 
-    // A reward without coins saves only its lines.
-    ChestClaim boosterOnly({0, {{db.GetUsableItemOfType(TokenType::Swap), 1}}});
-    EXPECT_TRUE(boosterOnly.Claim());
-    EXPECT_EQ(player.Coin, coins + 180);
-    EXPECT_EQ(saves, savesBefore + 4);
+    // Near the top of the range the counts stop at INT_MAX instead of wrapping.
+    player.Coin = INT_MAX - 10;
+    player.Tokens.swapToken = INT_MAX;
+    ChestClaim::Hold(ChestType::StarChest, {40, {{db.GetUsableItemOfType(TokenType::Swap), 1}}});
+    ASSERT_TRUE(ChestClaim::Claim());
+    EXPECT_EQ(player.Coin, INT_MAX);
+    EXPECT_EQ(player.Tokens.swapToken, INT_MAX);
 }
 
 TEST_F(EconomyTest, OpeningAChestMovesItsThresholdAndTheStarChestSpendsItsStars) {
@@ -111,27 +132,35 @@ TEST_F(EconomyTest, OpeningAChestMovesItsThresholdAndTheStarChestSpendsItsStars)
     player.Chests.starChest.currentReqStar = 15;
     player.Chests.starChest.currentStep = 1;
     player.SetLevel(10);
+    Engine::Random random(3);
 
     int savesBefore = saves;
     ASSERT_TRUE(ChestOpening::IsFull(ChestType::StarChest));
-    EXPECT_TRUE(ChestOpening::Open(ChestType::StarChest));
+    EXPECT_TRUE(ChestOpening::Open(ChestType::StarChest, db, random));
     EXPECT_EQ(player.Star, 2);
     EXPECT_EQ(player.Chests.starChest.currentReqStar, 25);
-    EXPECT_EQ(saves, savesBefore + 1) << "stars and price change in one save";
+    EXPECT_EQ(saves, savesBefore + 1) << "stars, price and reward change in one save";
     const Json stored = Json::parse(StoredProfile());
     EXPECT_EQ(stored["Star"], 2);
     EXPECT_EQ(stored["Chests"]["starChest"]["currentReqStar"], 25);
+    ASSERT_TRUE(player.PendingChest);
+    EXPECT_EQ(stored["PendingChest"]["chestType"], 1);
+    const int starCoins = player.PendingChest->coinAmount;
 
     savesBefore = saves;
-    EXPECT_FALSE(ChestOpening::Open(ChestType::StarChest)) << "2 stars do not buy a chest of 25";
+    EXPECT_FALSE(ChestOpening::Open(ChestType::StarChest, db, random)) << "2 stars do not buy a chest of 25";
     EXPECT_EQ(player.Star, 2);
     EXPECT_EQ(saves, savesBefore);
 
-    EXPECT_TRUE(ChestOpening::Open(ChestType::LevelChest));
+    const int coinsBefore = player.Coin;
+    EXPECT_TRUE(ChestOpening::Open(ChestType::LevelChest, db, random));
+    EXPECT_EQ(player.Coin, coinsBefore + starCoins) << "the star chest, still unclaimed, is granted first";
+    ASSERT_TRUE(player.PendingChest);
+    EXPECT_EQ(player.PendingChest->chestType, 0);
     EXPECT_EQ(player.Chests.levelChest.currentReqLevel, 20);
     EXPECT_EQ(player.Level(), 10) << "the level chest costs nothing";
     EXPECT_FALSE(ChestOpening::IsFull(ChestType::LevelChest));
-    EXPECT_FALSE(ChestOpening::Open(ChestType::LevelChest));
+    EXPECT_FALSE(ChestOpening::Open(ChestType::LevelChest, db, random));
 }
 
 TEST_F(EconomyTest, NewPlayersChestsAreNotFull) {

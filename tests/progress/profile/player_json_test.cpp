@@ -147,6 +147,50 @@ TEST(PlayerJson, ReadingIsTolerantOfOrderMissingAndUnknownKeys) {
     EXPECT_FLOAT_EQ(player->Settings.MusicValue, 0.5f);
     EXPECT_FALSE(player->LastUpdate);
     EXPECT_EQ(player->FirstRuns, std::vector<std::string>{"startup"});
+    EXPECT_FALSE(player->PendingChest) << "a profile from before pending chests has none";
+}
+
+TEST(PlayerJson, APendingChestRoundTripsAndADamagedOneIsRepairedToNone) {
+    Player player;
+    player.PendingChest = PendingChestReward{1, 57, {{TokenType::Radar, 1}, {TokenType::Clue, 2}}};
+    const std::string text = player.ToJson();
+    EXPECT_NE(
+        text.find(R"("PendingChest":{"chestType":1,"coinAmount":57,"tokens":[{"tokenType":4,"amount":1},)"
+                  R"({"tokenType":0,"amount":2}]},"LastUpdate")"),
+        std::string::npos)
+        << text;
+    std::string error;
+    const std::optional<Player> back = Player::FromJson(text, error);
+    ASSERT_TRUE(back) << error;
+    ASSERT_TRUE(back->PendingChest);
+    EXPECT_EQ(back->ToJson(), text);
+
+    // A record whose reward cannot be told is dropped with a log line; the profile is kept.
+    const char* damaged[] = {
+        R"("PendingChest":[1])",
+        R"("PendingChest":{"chestType":2,"coinAmount":10,"tokens":[]})",
+        R"("PendingChest":{"chestType":0,"coinAmount":-1,"tokens":[]})",
+        R"("PendingChest":{"chestType":0,"coinAmount":"lots"})",
+        R"("PendingChest":{"chestType":0})",
+        R"("PendingChest":{"chestType":0,"coinAmount":10,"tokens":{"Radar":1}})",
+        R"("PendingChest":{"chestType":0,"coinAmount":10,"tokens":[{"tokenType":7,"amount":1}]})",
+        R"("PendingChest":{"chestType":0,"coinAmount":10,"tokens":[{"tokenType":1,"amount":0}]})",
+    };
+    std::vector<std::string> logged;
+    Engine::Logger::SetSink(
+        [&logged](Engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
+    for (const char* record : damaged) {
+        logged.clear();
+        const std::optional<Player> read =
+            Player::FromJson(std::string(R"({"Coin":700,)") + record + "}", error);
+        ASSERT_TRUE(read) << record << " gave: " << error;
+        EXPECT_FALSE(read->PendingChest) << record;
+        EXPECT_EQ(read->Coin, 700);
+        ASSERT_EQ(logged.size(), 1U) << record;
+        EXPECT_NE(logged[0].find("PendingChest"), std::string::npos) << logged[0];
+        EXPECT_NE(logged[0].find("repaired to none"), std::string::npos) << logged[0];
+    }
+    Engine::Logger::SetSink({});
 }
 
 TEST(PlayerJson, DamagedTextIsRefusedWithTheReason) {
