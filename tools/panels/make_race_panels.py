@@ -28,6 +28,19 @@ def write(name, tree, folder=None):
     OUTPUT.write_text(os.path.join(folder or OUT, name+".json"), json.dumps(tree, indent=2, ensure_ascii=False)+"\n")
 
 
+def term(label_node, name, upper=False):
+    """The label shows the localisation term `name` in the player's language."""
+    fields = {"term": name}
+    if upper:
+        fields["upperCase"] = True
+    label_node["components"].append({"type": "LocalizedText", "fields": fields})
+    return label_node
+def caption(button_node, name, upper=False):
+    """A button's caption in the player's language."""
+    term(button_node["children"][0], name, upper)
+    return button_node
+
+
 # ---------------- matchmaking
 def person_card(prefix, y, pic_color):
     return [
@@ -43,7 +56,8 @@ card_bg = lambda: img(WHITE, 48, False, shadow="#1B1A3A40")
 start = panel_root("UIStartGame","UIStartGame",{}, [
     node("Sky",[stretch(), img("#6D8CF5FF",0,False)]),
     node("Glow",[rt((0.5,0.5),(0.5,0.5),(0,0),(900,900)), img("#8EA6F8FF",450,False)]),
-    label("Title","FINDING AN OPPONENT",44,WHITE,True,rt((0,1),(1,1),(0,-140),(0,80)),shadow="#00000040"),
+    term(label("Title","FINDING AN OPPONENT",44,WHITE,True,rt((0,1),(1,1),(0,-140),(0,80)),shadow="#00000040"),
+         "FindingOpponent", True),
     node("PlayerCard",[rt((0.5,0.5),(0.5,0.5),(0,240),(640,230)), card_bg()], person_card("player",0,"#F08A5DFF")),
     node("Versus",[rt((0.5,0.5),(0.5,0.5),(0,40),(130,130)), img(GOLD,65,False,shadow="#00000040")],
          [label("Caption","VS",52,WHITE,True,shadow="#00000050")]),
@@ -51,22 +65,25 @@ start = panel_root("UIStartGame","UIStartGame",{}, [
         node("botSearch",[stretch()], [
             node("SearchRing",[rt((0,0.5),(0,0.5),(120,0),(150,150)), img("#E4E8F7FF",75,False)],
                  [label("Label","?",72,"#A9B2D6FF",True)]),
-            label("SearchText","Searching...",38,SOFT,True,rt((0,0.5),(1,0.5),(110,0),(-260,60)),align="MiddleLeft"),
+            term(label("SearchText","Searching...",38,SOFT,True,rt((0,0.5),(1,0.5),(110,0),(-260,60)),align="MiddleLeft"),
+                 "Searching"),
         ]),
         node("botFound",[stretch()], person_card("bot",0,"#5BB8E8FF"), active=False),
     ]),
-    label("Hint","Get ready: spell the words before your rival does!",28,"#EEF1FFFF",False,rt((0,0),(1,0),(0,160),(-80,80))),
+    term(label("Hint","Get ready: spell the words before your rival does!",28,"#EEF1FFFF",False,rt((0,0),(1,0),(0,160),(-80,80))),
+         "MatchmakingHint"),
 ])
 write("UIStartGame", start)
 
 # ---------------- race screen
 # Each booster button can be moved by the player (the arrange bar); its id keeps its stored place.
-def skill(name, token, caption, x, color, layout_id=None):
+def skill(name, token, caption, x, color, layout_id=None, caption_term=None):
     return node(name,[rt((0.5,0),(0.5,0),(x,92),(118,118)), img("#C8CCDAFF",32,True,shadow="#00000040"),
                       {"type":"Button","fields":{"transition":"ColorTint","pressedColor":"#D9D9D9FF","disabledColor":"#B0B0B0FF"}},
                       {"type":"SkillButton","fields":{"tokenType":token,"activeColor":color,"passiveColor":"#C8CCDAFF"}}]
                      + ([{"type":"UIDraggable","fields":{"id":layout_id}}] if layout_id else []),
-        [label("Caption",caption,22,WHITE,True,rt((0,0.5),(1,0.5),(0,4),(0,40)),shadow="#00000050"),
+        [term(label("Caption",caption,22,WHITE,True,rt((0,0.5),(1,0.5),(0,4),(0,40)),shadow="#00000050"),
+              caption_term or token, True),
          node("Info",[rt((1,1),(1,1),(-8,-8),(46,46)), img(RED,23,False)],[label("Count","0",24,WHITE,True)]),
          node("Infinite",[rt((1,1),(1,1),(-8,-8),(46,46)), img("#8A5CF0FF",23,False)],infinity_mark("#8A5CF0FF"), active=False)])
 def side(prefix, left):
@@ -103,14 +120,15 @@ game = panel_root("UIGame","UIGame",{"onEnableAnimation":False,"onDisableAnimati
     node("BoosterBar",[rt((0,0),(1,0),(0,92),(-24,150)), img("#FFFFFFAA",44,False)]),
     skill("hintSkillButton","Clue","CLUE",-260,"#FFB930FF","booster-clue"),
     skill("swapSkillButton","Swap","SWAP",-130,"#4F8CF0FF","booster-swap"),
-    skill("hindsightSkillButton","Hindsight","BACK",0,"#3DBE7AFF","booster-hindsight"),
-    skill("newWordSkillButton","NewWord","NEW",130,"#F0606AFF","booster-new-word"),
+    skill("hindsightSkillButton","Hindsight","BACK",0,"#3DBE7AFF","booster-hindsight","HindsightShort"),
+    skill("newWordSkillButton","NewWord","NEW",130,"#F0606AFF","booster-new-word","NewWordShort"),
     skill("radarSkillButton","Radar","RADAR",260,"#8A5CF0FF","booster-radar"),
     # Shown while the player arranges the boosters (UIDraggableEditBar on the root).
     node("ArrangeBar",[rt((0.5,0.5),(0.5,0.5),(0,-40),(600,250)), img("#FFFFFFF2",36,True,shadow="#00000055")], [
-        label("Hint","Drag the buttons where you like them",30,INK,True,rt((0,1),(1,1),(0,-62),(-60,90))),
-        button("ResetButton", rt((0.5,0),(0.5,0),(-135,72),(230,84)), "#8C93B0FF", "Reset", 32, 42),
-        button("DoneButton", rt((0.5,0),(0.5,0),(135,72),(230,84)), GREEN, "Done", 32, 42),
+        term(label("Hint","Drag the buttons where you like them",30,INK,True,rt((0,1),(1,1),(0,-62),(-60,90))),
+             "ArrangeHint"),
+        caption(button("ResetButton", rt((0.5,0),(0.5,0),(-135,72),(230,84)), "#8C93B0FF", "Reset", 32, 42), "Reset"),
+        caption(button("DoneButton", rt((0.5,0),(0.5,0),(135,72),(230,84)), GREEN, "Done", 32, 42), "Done"),
     ], active=False),
 ], bg=None)
 # The boosters' arrangeable layout, stored under "ui-gameplay".
@@ -121,7 +139,8 @@ write("UIGame", game)
 def stat_row(name, caption, y, color, mark):
     return node(name+"Row",[rt((0.5,0.5),(0.5,0.5),(0,y),(520,76)), img("#F3F4FAFF",38,False)],
         [node("Icon",[rt((0,0.5),(0,0.5),(46,0),(52,52)), img(color,26,False)],[label("Mark",mark,28,WHITE,True)]),
-         label("Caption",caption,30,SOFT,True,rt((0,0.5),(0.5,0.5),(90,0),(0,60),(0,0.5)),align="MiddleLeft"),
+         term(label("Caption",caption,30,SOFT,True,rt((0,0.5),(0.5,0.5),(90,0),(0,60),(0,0.5)),align="MiddleLeft"),
+              caption),
          label(name,"0",38,INK,True,rt((1,0.5),(1,0.5),(-30,0),(220,60),(1,0.5)),align="MiddleRight")])
 def fighter(prefix, x, color):
     return [
@@ -140,17 +159,17 @@ end = panel_root("UIEndGame","UIEndGame",{}, [
         node("playerWin",[rt((0.5,1),(0.5,1),(0,-80),(580,120)), img(GOLD,60,False,shadow="#B0700060")],[
             node("Shine",[rt((0.5,1),(0.5,1),(0,-14),(520,20)), img("#FFE08A99",10,False)]),
             label("Mark","★",52,WHITE,True,rt((0,0.5),(0,0.5),(70,0),(80,80)),shadow="#A0600080"),
-            label("Words","YOU WIN!",56,WHITE,True,rt((0,0),(1,1),(20,0),(-40,0)),shadow="#A0600080"),
+            term(label("Words","YOU WIN!",56,WHITE,True,rt((0,0),(1,1),(20,0),(-40,0)),shadow="#A0600080"), "YouWin", True),
         ]),
         node("playerLost",[rt((0.5,1),(0.5,1),(0,-80),(580,120)), img(LOSS,60,False,shadow="#2A2E5060")],[
             label("Mark","×",60,"#C9CDEBFF",True,rt((0,0.5),(0,0.5),(70,0),(80,80))),
-            label("Words","YOU LOST",56,WHITE,True,rt((0,0),(1,1),(20,0),(-40,0)),shadow="#1E2140A0"),
+            term(label("Words","YOU LOST",56,WHITE,True,rt((0,0),(1,1),(20,0),(-40,0)),shadow="#1E2140A0"), "YouLost", True),
         ]),
         *fighter("player",-150,"#F08A5DFF"), *fighter("bot",150,"#5BB8E8FF"),
         label("botNameText","",26,SOFT,True,rt((0.5,1),(0.5,1),(150,-450),(260,36))),
-        label("playerName","You",26,SOFT,True,rt((0.5,1),(0.5,1),(-150,-450),(260,36))),
-        label("botWin","WINNER",24,GREEN,True,rt((0.5,1),(0.5,1),(150,-196),(200,34))),
-        label("botLost","DEFEATED",24,RED,True,rt((0.5,1),(0.5,1),(150,-196),(200,34))),
+        term(label("playerName","You",26,SOFT,True,rt((0.5,1),(0.5,1),(-150,-450),(260,36))), "You"),
+        term(label("botWin","WINNER",24,GREEN,True,rt((0.5,1),(0.5,1),(150,-196),(200,34))), "Winner", True),
+        term(label("botLost","DEFEATED",24,RED,True,rt((0.5,1),(0.5,1),(150,-196),(200,34))), "Defeated", True),
         stat_row("scoreText","Score",-30,BLUE,"#"),
         stat_row("starText","Stars",-120,GOLD,"★"),
         stat_row("coinText","Coins",-210,"#E8A23AFF","C"),
@@ -159,9 +178,9 @@ end = panel_root("UIEndGame","UIEndGame",{}, [
                         {"type":"HorizontalLayoutGroup","fields":{"spacing":24,"childAlignment":"MiddleCenter",
                          "childControlWidth":False,"childControlHeight":False,
                          "childForceExpandWidth":False,"childForceExpandHeight":False}}],[
-            button("homeButton", rt((0.5,0.5),(0.5,0.5),(0,0),(150,100)), "#8A93B8FF","Home",30, active=False),
-            button("restartLevelButton", rt((0.5,0.5),(0.5,0.5),(0,0),(190,100)), BLUE,"Replay",32, active=False),
-            button("nextLevelButton", rt((0.5,0.5),(0.5,0.5),(0,0),(190,100)), GREEN,"Next",32, active=False),
+            caption(button("homeButton", rt((0.5,0.5),(0.5,0.5),(0,0),(150,100)), "#8A93B8FF","Home",30, active=False), "Home"),
+            caption(button("restartLevelButton", rt((0.5,0.5),(0.5,0.5),(0,0),(190,100)), BLUE,"Replay",32, active=False), "Replay"),
+            caption(button("nextLevelButton", rt((0.5,0.5),(0.5,0.5),(0,0),(190,100)), GREEN,"Next",32, active=False), "Next"),
         ]),
     ]),
 ], bg="#1B1A3AB3")
@@ -171,22 +190,16 @@ write("UIEndGame", end)
 exitp = panel_root("UIExitGame","UIExitGame",{"isPopup":True}, [
     node("Window",[rt((0.5,0.5),(0.5,0.5),(0,0),(600,460)), img(WHITE,56,True,shadow="#1B1A3A55")],[
         node("HeaderBar",[rt((0,1),(1,1),(0,-70),(-48,110)), img(RED,40,False)],
-             [label("Header","Leave the race?",44,WHITE,True,shadow="#00000040")]),
-        label("Message","If you leave now this level ends without a result.",30,INK,False,rt((0,0.5),(1,0.5),(0,20),(-80,130))),
-        button("StayButton", rt((0.5,0),(0.5,0),(-130,80),(220,96)), BLUE, "Stay", 34),
-        button("LeaveButton", rt((0.5,0),(0.5,0),(130,80),(220,96)), RED, "Leave", 34),
+             [term(label("Header","Leave the race?",44,WHITE,True,shadow="#00000040"), "LeaveRaceTitle")]),
+        term(label("Message","If you leave now this level ends without a result.",30,INK,False,rt((0,0.5),(1,0.5),(0,20),(-80,130))),
+             "LeaveRaceMessage"),
+        caption(button("StayButton", rt((0.5,0),(0.5,0),(-130,80),(220,96)), BLUE, "Stay", 34), "Stay"),
+        caption(button("LeaveButton", rt((0.5,0),(0.5,0),(130,80),(220,96)), RED, "Leave", 34), "Leave"),
     ]),
 ], bg="#1B1A3AB3")
 write("UIExitGame", exitp)
 
 # ---------------- booster selection
-def term(label_node, name, upper=False):
-    """The label shows the localisation term `name` in the player's language."""
-    fields = {"term": name}
-    if upper:
-        fields["upperCase"] = True
-    label_node["components"].append({"type": "LocalizedText", "fields": fields})
-    return label_node
 def pick(name, token, caption, x, color):
     n = skill(name, token, caption, x, color)
     n["components"][0] = rt((0.5,0.5),(0.5,0.5),(x,20),(150,150))
@@ -214,7 +227,7 @@ boost = panel_root("UIBoosters","UIBoosters",{"isPopup":True}, [
         button("playButton", rt((0.5,0),(0.5,0),(0,80),(360,110)), GREEN, "PLAY", 44),
     ]),
 ], bg="#1B1A3AB3")
-term(boost["children"][0]["children"][-1]["children"][0], "Play", True)
+caption(boost["children"][0]["children"][-1], "Play", True)
 write("UIBoosters", boost)
 
 # ---------------- race overlay: a screen canvas of the game scene under the panels, with what the race
@@ -241,7 +254,8 @@ overlay = {"name":"RaceOverlay","layer":"UI","components":[
     # The first level's hand says what it shows, in one line on a dark plate over the pile.
     node("Tutorial",[stretch(), {"type":"TutorialPromptView"}],
          [node("TutorialPrompt",[rt((0.5,0),(0.5,0),(0,250),(620,76)), img("#2E2A4FEE",38,False,shadow="#00000040")],
-               [label("Caption","Drag the letters to the bar, in order",30,WHITE,True,shadow="#00000040")],
+               [term(label("Caption","Drag the letters to the bar, in order",30,WHITE,True,shadow="#00000040"),
+                     "DragLettersPrompt")],
                active=False)]),
     # The bonus badge beside the bar: the multiplier in a gold disc with a draining white ring.
     node("bonus",[rt((1,1),(1,1),(-62,-304),(100,100)), img(GOLD,50,False,shadow="#00000040"), {"type":"BonusBadgeView"}],
