@@ -9,6 +9,7 @@
 #include "gameplay/session/race_components.h"
 #include "gameplay/word/score_manager.h"
 #include "gameplay/word/word_canvas.h"
+#include "progress/catalogue/localized_text.h"
 #include "playground_fixture.h"
 
 // The race overlay shows what the score manager and the word bar hold: the bonus badge with its
@@ -21,6 +22,7 @@ protected:
         PlaygroundTest::SetUp();
         Engine::UI::RegisterUIComponents();
         RegisterRaceComponents();
+        LocalizedText::Register();  // the overlay's fixed texts come from the term table
         overlay = Engine::Prefabs::Instantiate("Game/RaceOverlay");
         ASSERT_NE(overlay, nullptr);
         score = &Engine::Object::Create("ScoreManager").AddComponent<ScoreManager>();
