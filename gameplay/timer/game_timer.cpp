@@ -18,6 +18,8 @@ void GameTimer::StartGameTimer() {
                               " has no numeric Duration; the clock keeps " +
                               FormatSeconds(gameDurationSeconds) + " seconds.");
     }
+    // The whole duration shows from the start, not an empty clock until the first second is counted.
+    UpdateTimerText();
     gameTimerRoutine = StartCoroutine(GameTimerRoutine());
 }
 

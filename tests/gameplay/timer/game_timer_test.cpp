@@ -13,15 +13,17 @@ protected:
 TEST_F(GameTimerTest, CountsDownWholeSecondsAndEndsWithTimeIsUp) {
     StartClock(1);  // 60 seconds
     EXPECT_EQ(timer->gameDurationSeconds, 60.0f);
-    Run(1.01);
     ASSERT_EQ(screen.timerTexts.size(), 1u);
-    EXPECT_EQ(screen.timerTexts[0], "59");
+    EXPECT_EQ(screen.timerTexts[0], "60") << "the whole duration shows from the start";
+    Run(1.01);
+    ASSERT_EQ(screen.timerTexts.size(), 2u);
+    EXPECT_EQ(screen.timerTexts[1], "59");
     Run(58.0);
     EXPECT_FALSE(game->gameEnding);
     Run(1.0);
     EXPECT_TRUE(game->gameEnding);
     EXPECT_EQ(screen.timerTexts.back(), "0");
-    EXPECT_EQ(screen.timerTexts.size(), 60u);
+    EXPECT_EQ(screen.timerTexts.size(), 61u);
     Run(1.1);
     ASSERT_EQ(panels.ends.size(), 1u);
     EXPECT_EQ(panels.ends[0].endGameType, EndGameType::TimeIsUp);
@@ -51,7 +53,7 @@ TEST_F(GameTimerTest, PauseHoldsTheShownTimeAndPushesTheEndBack) {
     timer->pauseGameTimer = true;
     Run(3.0);  // the clue
     EXPECT_EQ(screen.timerTexts.back(), "50");
-    EXPECT_EQ(screen.timerTexts.size(), 10u);
+    EXPECT_EQ(screen.timerTexts.size(), 11u);  // the start's 60, then ten seconds
     timer->pauseGameTimer = false;
     // the second pending when the pause began counts at once
     Frames(2);
@@ -72,7 +74,7 @@ TEST_F(GameTimerTest, StopBeforeTheEndRecordsTheTimeLeft) {
     EXPECT_EQ(timer->remainingTimeAtEnd, 48.0f);
     Run(60.0);
     EXPECT_FALSE(game->gameEnding);
-    EXPECT_EQ(screen.timerTexts.size(), 12u);
+    EXPECT_EQ(screen.timerTexts.size(), 13u);  // the start's 60, then twelve seconds
 }
 
 TEST(GameTimerFormatTest, WholeSecondsShowWithoutDecimals) {
