@@ -9,8 +9,8 @@
 #include "gameplay/session/race_components.h"
 #include "gameplay/word/score_manager.h"
 #include "gameplay/word/word_canvas.h"
-#include "progress/catalogue/localized_text.h"
 #include "playground_fixture.h"
+#include "progress/catalogue/localized_text.h"
 
 // The race overlay shows what the score manager and the word bar hold: the bonus badge with its
 // multiplier and ring, and the caption between words.
