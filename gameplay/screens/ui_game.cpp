@@ -19,6 +19,7 @@
 #include "gameplay/screens/screen_parts.h"
 #include "gameplay/session/race_links.h"
 #include "gameplay/session/race_names.h"
+#include "gameplay/timer/game_timer.h"
 #include "progress/profile/player.h"
 #include "progress/settings/settings_manager.h"
 #include "progress/settings/ui_settings.h"
@@ -161,6 +162,10 @@ void UIGame::Prepare() {
     }
 
     RaceLinks::screen = this;
+    // The clock starts in the frame that asks for this screen, before it has loaded.
+    if (GameTimer* timer = GameTimer::ins(); timer && timer->gameTimerRoutine) {
+        timer->UpdateTimerText();
+    }
     UpdatePlayerScoreUI();
     UpdateBotScoreUI();
     UpdateHintSkillUI();

@@ -22,6 +22,7 @@
 #include "gameplay/screens/ui_game.h"
 #include "gameplay/screens/ui_start_game.h"
 #include "gameplay/session/race_pause.h"
+#include "gameplay/timer/game_timer.h"
 #include "progress/settings/settings_manager.h"
 
 namespace {
@@ -120,6 +121,10 @@ TEST_F(ScreensFlowTest, FirstGameGoesFromMatchmakingToTheRaceScreen) {
     ASSERT_NE(race, nullptr);
     EXPECT_EQ(Panel("UIStartGame"), nullptr);
     EXPECT_EQ(RaceLinks::screen, static_cast<IRaceScreen*>(race));
+    ASSERT_NE(GameTimer::ins(), nullptr);
+    EXPECT_EQ(TextOf(race->Owner(), "gameTimerText"),
+              GameTimer::FormatSeconds(GameTimer::ins()->gameDurationSeconds))
+        << "the clock shows the whole time as the race screen appears";
     Wait(1.5);
     EXPECT_FALSE(TextOf(race->Owner(), "gameTimerText").empty());
     EXPECT_EQ(TextOf(race->Owner(), "playerStarText"), "0/" + std::to_string(level->maxStar));
