@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
 from generated_files import GeneratedFiles  # noqa: E402
-from panel_nodes import BLUE, GOLD, GREEN, INK, RED, SOFT, WHITE, img, label, node, panel_root, rt, stretch, txt  # noqa: E402
+from panel_nodes import BLUE, GOLD, GREEN, INK, RED, SOFT, WHITE, img, label, node, panel_root, rt, stretch, term, txt  # noqa: E402
 
 FOLDERS = [arg for arg in sys.argv[1:] if not arg.startswith("--")]
 OUTPUT = GeneratedFiles("--check" in sys.argv[1:], "python3 tools/panels/make_first_run_panels.py")
@@ -28,12 +28,6 @@ SHADOW = "#0000004D"
 
 def write(name, tree):
     OUTPUT.write_text(os.path.join(OUT, name + ".json"), json.dumps(tree, indent=2, ensure_ascii=False) + "\n")
-
-
-def term(label_node, name):
-    """The label shows the localisation term `name` in the player's language."""
-    label_node["components"].append({"type": "LocalizedText", "fields": {"term": name}})
-    return label_node
 
 
 def plain_button(name, r, color, caption_term, size=36):

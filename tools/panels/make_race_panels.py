@@ -12,8 +12,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
 from generated_files import GeneratedFiles  # noqa: E402
-from panel_nodes import (BLUE, GOLD, GREEN, INK, LOSS, RED, SOFT, WHITE, avatar, button, img,  # noqa: E402
-                         infinity_mark, label, node, panel_root, rt, stretch, txt)
+from panel_nodes import (BLUE, GOLD, GREEN, INK, LOSS, RED, SOFT, WHITE, avatar, button, caption, img,  # noqa: E402
+                         infinity_mark, label, node, panel_root, rt, stretch, term, txt)
 
 FOLDERS = [arg for arg in sys.argv[1:] if not arg.startswith("--")]
 OUTPUT = GeneratedFiles("--check" in sys.argv[1:], "python3 tools/panels/make_race_panels.py")
@@ -28,17 +28,6 @@ def write(name, tree, folder=None):
     OUTPUT.write_text(os.path.join(folder or OUT, name+".json"), json.dumps(tree, indent=2, ensure_ascii=False)+"\n")
 
 
-def term(label_node, name, upper=False):
-    """The label shows the localisation term `name` in the player's language."""
-    fields = {"term": name}
-    if upper:
-        fields["upperCase"] = True
-    label_node["components"].append({"type": "LocalizedText", "fields": fields})
-    return label_node
-def caption(button_node, name, upper=False):
-    """A button's caption in the player's language."""
-    term(button_node["children"][0], name, upper)
-    return button_node
 
 
 # ---------------- matchmaking

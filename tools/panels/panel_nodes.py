@@ -48,3 +48,18 @@ def infinity_mark(colour):
     their holes in the badge's colour."""
     return [node("Ring%d" % i, [rt((0.5,0.5),(0.5,0.5),(x,0),(18,18)), img(WHITE,9,False)],
                  [node("Hole", [stretch(4), img(colour,5,False)])]) for i, x in enumerate((-7, 7))]
+
+
+def term(label_node, name, upper=False):
+    """The label shows the localisation term `name` in the player's language (upper-cased in it)."""
+    fields = {"term": name}
+    if upper:
+        fields["upperCase"] = True
+    label_node["components"].append({"type": "LocalizedText", "fields": fields})
+    return label_node
+
+
+def caption(button_node, name, upper=False):
+    """A button's caption in the player's language."""
+    term(button_node["children"][0], name, upper)
+    return button_node
