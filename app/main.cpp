@@ -484,6 +484,10 @@ int main(int argc, char** argv) {
     }
     if (options.headless) {
         MenuLinks::ReportChests();
+        // Headless runs step a fixed frame whatever the machine's speed, so a scene is prepared whole in
+        // one frame: a wall-time budget would make the number of loading frames, and with it the rest of
+        // a seeded run, depend on the machine's load.
+        Engine::SceneManager::SetPreparationBudget(3600.0);
     }
 
     if (options.traceScenes) {
