@@ -10,6 +10,7 @@
 #include "engine/assets/asset_root.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/localization/localization.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/ui_system.h"
 #include "framework/core/find_extensions.h"
 #include "framework/ui/animation_base.h"
+#include "framework/ui/panel_scene.h"
 #include "framework/ui/ui_framework_components.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/ui/ui_panel_data_base.h"
@@ -55,20 +57,8 @@ protected:
         Engine::Input::Main().SetWindowSize(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
         Engine::UI::UISystem::Reset();
         Engine::UI::UISystem::SetScreenSize(kScreen);
-        events = &Engine::Object::Create("EventSystem").AddComponent<Engine::UI::EventSystem>();
-        Engine::Object& canvas = Engine::Object::Create("Canvas");
-        canvas.AddComponent<Engine::UI::Canvas>().scaleMode = Engine::UI::ScaleMode::ConstantPixelSize;
-        Engine::Object& uiObject = Engine::Object::Create("UI");
-        uiObject.SetActive(false);
-        uiObject.SetParent(&canvas, false);
-        auto& rect = uiObject.AddComponent<Engine::UI::RectTransform>();
-        rect.anchorMin = {0.0f, 0.0f};
-        rect.anchorMax = {1.0f, 1.0f};
-        rect.sizeDelta = {0.0f, 0.0f};
-        ui = &uiObject.AddComponent<Utilities::UI::UIManager>();
-        ui->showOnStart = false;
-        uiObject.SetActive(true);
-        ui->data = Utilities::UI::UIPanelDataBase::Load("UIPanelData");
+        ui = PanelScene::Create();
+        events = Engine::SceneManager::FindObject("EventSystem")->GetComponent<Engine::UI::EventSystem>();
         ASSERT_TRUE(ui->data) << "the shipped panel registry loads";
         Frame();
     }
